@@ -1,0 +1,147 @@
+#include "command_line.h"
+
+#include <charconv>
+#include <optional>
+
+namespace fuse::cli {
+namespace {
+
+std::string MaterialList() {
+    std::string list;
+    for (const Material& m : kMaterials) {
+        if (!list.empty()) list += ", ";
+        list += m.name;
+        list += " (";
+        list += m.caption;
+        list += ')';
+    }
+    return list;
+}
+
+// The one character that `word` encodes in UTF-8, if it is exactly one.
+std::optional<char32_t> SingleCharacter(std::string_view word) {
+    if (word.empty()) return std::nullopt;
+    const auto lead = static_cast<unsigned char>(word[0]);
+    std::size_t length = 0;
+    char32_t c = 0;
+    if (lead < 0x80) {
+        length = 1, c = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, c = lead & 0x1Fu;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, c = lead & 0x0Fu;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, c = lead & 0x07u;
+    } else {
+        return std::nullopt;
+    }
+    if (word.size() != length) return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto b = static_cast<unsigned char>(word[i]);
+        if ((b & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (b & 0x3Fu);
+    }
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    if (c == U'\n' || c == U'\r') return std::nullopt;
+    return c;
+}
+
+UsageError Usage(std::string message) {
+    return {std::move(message) + "\nTry 'fuse-wire --help'."};
+}
+
+}  // namespace
+
+Command ParseCommandLine(std::span<const char* const> args) {
+    Options options;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view word = args[i];
+        if (optionsEnded || word.size() < 2 || word[0] != '-' ||
+            (word[1] != '-' && word != "-h")) {
+            // A lone "-" or a negative number is a current; so is anything after "--".
+            options.currents.push_back(word);
+            continue;
+        }
+        if (word == "--") {
+            optionsEnded = true;
+        } else if (word == "--help" || word == "-h") {
+            return ShowHelp{};
+        } else if (word == "--version") {
+            return ShowVersion{};
+        } else if (word == "--material" || word == "--separator") {
+            if (i + 1 == args.size()) {
+                return Usage("fuse-wire: option '" + std::string(word) + "' needs a value");
+            }
+            const std::string_view value = args[++i];
+            if (word == "--material") {
+                const std::optional<Material> m = FindMaterial(value);
+                if (!m) {
+                    return Usage("fuse-wire: unknown material '" + std::string(value) +
+                                 "'; valid: " + MaterialList());
+                }
+                options.material = *m;
+            } else {
+                const std::optional<char32_t> c = SingleCharacter(value);
+                if (!c) {
+                    return Usage("fuse-wire: separator '" + std::string(value) +
+                                 "' is not one character; valid: any single character, "
+                                 "such as '.' or ','");
+                }
+                options.separator = Utf8Char(*c);
+            }
+        } else {
+            return Usage("fuse-wire: unknown option '" + std::string(word) +
+                         "'; valid: --material NAME, --separator C, --help, --version, --");
+        }
+    }
+    return options;
+}
+
+std::string HelpText() {
+    std::string text =
+        "Usage: fuse-wire [--material NAME] [--separator C] [--] [CURRENT ...]\n"
+        "\n"
+        "Prints the diameter in millimetres, rounded to hundredths, of a wire that melts at\n"
+        "the given current in amperes, by Preece's law d = (I / k)^(2/3).\n"
+        "\n"
+        "Each CURRENT argument, or else each line of standard input, gives one line of output:\n"
+        "the diameter, \"---\" for text that is not a positive number, or \"error: \" and the\n"
+        "message of an arithmetic fault (a current too large to compute).\n"
+        "\n"
+        "Options:\n"
+        "  --material NAME  the wire material (default copper)\n"
+        "  --separator C    the decimal separator of the output (default '.')\n"
+        "  --               ends the options, so that '-5' can be given as a current\n"
+        "  --help           shows this text\n"
+        "  --version        shows the version\n"
+        "\n"
+        "Materials (NAME or the window's caption, and the constant k):\n";
+    for (const Material& m : kMaterials) {
+        char k[32];
+        const auto r = std::to_chars(k, k + sizeof k, m.k);
+        std::string name = "  " + std::string(m.name) + " (" + std::string(m.caption) + ")";
+        text += name;
+        // Pads by characters, not bytes: the captions are Cyrillic.
+        std::size_t shown = 0;
+        for (char c : name) shown += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        text.append(shown < 28 ? 28 - shown : 1, ' ');
+        text += "k = ";
+        text.append(k, r.ptr);
+        text += '\n';
+    }
+    text +=
+        "\n"
+        "Number syntax: optional leading spaces or tabs, an optional sign, digits with an\n"
+        "optional '.' fraction, an optional exponent (e or E, optional sign, digits); at most\n"
+        "255 bytes, nothing after the number. The decimal point is always '.'.\n"
+        "  accepted: 10  +1.5  .5  5.  2.5E-1  1e3\n"
+        "  rejected: 1,5  '10 '  1e  x1  (shown as ---)\n"
+        "\n"
+        "Exit status: 0 when every line was computed or rejected, 1 when a line reported an\n"
+        "arithmetic error, 2 for a usage error.\n";
+    return text;
+}
+
+}  // namespace fuse::cli
