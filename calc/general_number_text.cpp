@@ -1,5 +1,6 @@
 #include "general_number_text.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -37,10 +38,11 @@ DecimalDigits RoundTo15(double magnitude) {
     DecimalDigits d;
     char buf[40];
     // The shortest text that reads back as the value: when it has 15 digits or fewer it is
-    // also the value rounded to 15 digits, since doubles are spaced more finely than that.
+    // also the value rounded to 15 digits, since normal doubles are spaced more finely than
+    // that. Subnormal doubles are not, so they always take the exact rounding.
     auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
     Split({buf, static_cast<std::size_t>(r.ptr - buf)}, d);
-    if (d.count > kSignificantDigits) {
+    if (d.count > kSignificantDigits || magnitude < DBL_MIN) {
         r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
                           kSignificantDigits - 1);
         Split({buf, static_cast<std::size_t>(r.ptr - buf)}, d);

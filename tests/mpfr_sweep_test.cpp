@@ -1,0 +1,152 @@
+// Compares CalculateFuse with an independent computation: MPFR evaluates 100 * (I / k)^(2/3)
+// at 256 bits for the same double I and k. Where that exact value lies clearly away from a
+// half-way point between hundredths, the text shown must be the exact value rounded to
+// hundredths; MPFR also writes the expected text ("%.15Rg", its own digit generation).
+//
+// The band: a case counts as half-way when its distance from the half-way point is below
+// kBandRelative * value + kBandAbsolute, in hundredths. The extended result's relative error
+// grows with the logarithms it passes through (a last-bit error of ln I is multiplied by I's
+// size); at 2e-18 the band is already too narrow for currents near 10^23 A.
+
+#include <gmp.h>
+#include <mpfr.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <random>
+#include <string>
+
+#include "fuse_calculation.h"
+#include "state_guard.h"
+
+namespace fuse {
+
+void PrintTo(const Material& m, std::ostream* os) { *os << m.name; }
+
+namespace {
+
+constexpr double kBandRelative = 5e-18;
+constexpr double kBandAbsolute = 1e-9;
+#ifdef FUSE_LONG_SWEEP
+constexpr int kRandomPerMaterial = 20'000'000;
+#else
+constexpr int kRandomPerMaterial = 200'000;
+#endif
+constexpr int kWholeAmperes = 100'000;
+
+class Exact {
+public:
+    Exact() {
+        mpfr_inits2(256, x_, y_, third_, nullptr);
+        mpfr_set_ui(third_, 2, MPFR_RNDN);
+        mpfr_div_ui(third_, third_, 3, MPFR_RNDN);
+    }
+    ~Exact() { mpfr_clears(x_, y_, third_, nullptr); }
+
+    // 100 * (current / k)^(2/3), in hundredths of a millimetre.
+    double Hundredths(double current, double k, mpfr_t out) {
+        mpfr_set_d(x_, current, MPFR_RNDN);
+        mpfr_set_d(y_, k, MPFR_RNDN);
+        mpfr_div(x_, x_, y_, MPFR_RNDN);
+        mpfr_pow(x_, x_, third_, MPFR_RNDN);
+        mpfr_mul_ui(out, x_, 100, MPFR_RNDN);
+        return mpfr_get_d(out, MPFR_RNDN);
+    }
+
+private:
+    mpfr_t x_, y_, third_;
+};
+
+struct SweepResult {
+    long checked = 0;
+    long inBand = 0;
+    long failures = 0;
+};
+
+class Sweep {
+public:
+    Sweep() { mpfr_inits2(256, h_, frac_, rounded_, nullptr); }
+    ~Sweep() { mpfr_clears(h_, frac_, rounded_, nullptr); }
+
+    void Check(double current, double k, SweepResult& result) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.17g", current);
+        const std::string got = CalculateFuse(text);
+        // The calculation starts from the current as stored, so the reference does too.
+        const double approx = exact_.Hundredths(FuseCurrent, k, h_);
+        mpfr_frac(frac_, h_, MPFR_RNDN);
+        const double distance = std::fabs(mpfr_get_d(frac_, MPFR_RNDN) - 0.5);
+        if (distance <= kBandRelative * approx + kBandAbsolute) {
+            ++result.inBand;
+            return;
+        }
+        ++result.checked;
+        // The diameter the user must see: the nearest whole hundredth, divided by 100 into
+        // a double, written with 15 significant digits.
+        mpfr_rint(rounded_, h_, MPFR_RNDN);
+        mpfr_div_ui(rounded_, rounded_, 100, MPFR_RNDN);
+        mpfr_set_d(rounded_, mpfr_get_d(rounded_, MPFR_RNDN), MPFR_RNDN);
+        char expected[64];
+        mpfr_snprintf(expected, sizeof expected, "%.15Rg", rounded_);
+        const std::string want = CStyleToShown(expected);
+        if (got != want && ++result.failures <= 20) {
+            ADD_FAILURE() << "current " << text << " k " << k << ": shown " << got
+                          << ", exact rounded " << want;
+        }
+    }
+
+private:
+    // "%g" writes "5.38608672507971e+16"; the result text writes "5.38608672507971E16".
+    static std::string CStyleToShown(std::string s) {
+        const std::size_t e = s.find('e');
+        if (e == std::string::npos) return s;
+        std::string exponent = s.substr(e + 1);
+        const bool negative = exponent[0] == '-';
+        exponent.erase(0, 1);
+        exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
+        return s.substr(0, e) + "E" + (negative ? "-" : "") + exponent;
+    }
+
+    Exact exact_;
+    mpfr_t h_, frac_, rounded_;
+};
+
+class MpfrSweep : public ::testing::TestWithParam<Material> {
+protected:
+    void SetUp() override {
+        DecimalSeparator = Utf8Char(U'.');
+        MaterialConstant = GetParam().k;
+    }
+    testing::StateGuard guard_;
+};
+
+TEST_P(MpfrSweep, ShownDiameterIsTheExactValueRoundedToHundredths) {
+    const double k = GetParam().k;
+    Sweep sweep;
+    SweepResult result;
+    for (int amperes = 1; amperes <= kWholeAmperes; ++amperes) {
+        sweep.Check(amperes, k, result);
+    }
+    // Log-uniform from 1e-300 A up to where R * 100 stops fitting 64 bits (I = k * 2.8e25),
+    // with a fixed seed.
+    std::mt19937_64 random(0x5eed + static_cast<unsigned>(k * 10));
+    const double top = std::log10(2.7e25 * k);
+    std::uniform_real_distribution<double> exponent(-300.0, top);
+    for (int i = 0; i < kRandomPerMaterial; ++i) {
+        sweep.Check(std::pow(10.0, exponent(random)), k, result);
+    }
+    EXPECT_EQ(result.failures, 0);
+    std::printf("[ sweep    ] %s: %ld cases checked, %ld in the half-way band\n",
+                std::string(GetParam().name).c_str(), result.checked, result.inBand);
+    RecordProperty("checked", static_cast<int>(result.checked));
+    RecordProperty("in_band", static_cast<int>(result.inBand));
+}
+
+INSTANTIATE_TEST_SUITE_P(Materials, MpfrSweep, ::testing::ValuesIn(kMaterials),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace fuse
