@@ -14,8 +14,9 @@
 // compiler from reordering, folding or contracting it, and reads the x87 status word at its end.
 //
 // Faults are detected without touching the process's environment for anyone else: an
-// ArithmeticScope saves the control word, selects 64-bit precision, round-to-nearest and masked
-// exceptions, clears the status flags, and restores the control word when it ends. The checked
+// ArithmeticScope makes sure of 64-bit precision, round-to-nearest and masked exceptions for
+// its duration (putting back whatever control word it found); ClearFaults clears the sticky
+// status flags that the checked primitives then test. The checked
 // primitives then test the sticky flags (invalid operation, division by zero, overflow) and throw
 // the matching ArithmeticError; underflow, denormal operands and inexact results stay silent.
 
@@ -49,17 +50,39 @@ inline void ThrowOnFault(unsigned status) {
 class ArithmeticScope {
 public:
     ArithmeticScope() {
-        // 0x037F: all exceptions masked, 64-bit significand, round to nearest (ties to even).
-        const std::uint16_t extended = 0x037F;
-        asm volatile("fnstcw %0\n\tfldcw %1\n\tfnclex" : "=m"(saved_) : "m"(extended));
+        asm volatile("fnstcw %0" : "=m"(saved_));
+        // All exceptions masked, 64-bit significand, round to nearest (ties to even). This is
+        // the usual state, so the control word is only loaded when it differs.
+        changed_ = (saved_ & kModeBits) != kExtendedNearestMasked;
+        if (changed_) [[unlikely]] {
+            const std::uint16_t wanted =
+                static_cast<std::uint16_t>((saved_ & ~kModeBits) | kExtendedNearestMasked);
+            asm volatile("fldcw %0" : : "m"(wanted));
+        }
     }
-    ~ArithmeticScope() { asm volatile("fnclex\n\tfldcw %0" : : "m"(saved_)); }
+    ~ArithmeticScope() {
+        if (changed_) [[unlikely]] {
+            asm volatile("fnclex\n\tfldcw %0" : : "m"(saved_));
+        }
+    }
     ArithmeticScope(const ArithmeticScope&) = delete;
     ArithmeticScope& operator=(const ArithmeticScope&) = delete;
 
 private:
+    static constexpr std::uint16_t kModeBits = 0x0F3F;  // rounding, precision, exception masks
+    static constexpr std::uint16_t kExtendedNearestMasked = 0x033F;
     std::uint16_t saved_ = 0;
+    bool changed_ = false;
 };
+
+// The checked primitives read sticky flags: this starts them from none.
+inline void ClearFaults() {
+    std::uint16_t sw;
+    asm volatile("fnstsw %%ax" : "=a"(sw));
+    if ((sw & kFaults) != 0) [[unlikely]] {
+        asm volatile("fnclex");
+    }
+}
 
 // ln x, and the status word after it.
 inline long double Ln(long double x, unsigned& status) {
@@ -126,13 +149,15 @@ inline std::int64_t RoundToInt64(long double x, unsigned& status) {
 // Portable fallback for processors without the x87 unit: the C library's logl and expl, the
 // C floating-point environment's flags. These agree with the x87 composition except where
 // R * 100 lies within a few units in the last place of a half-way point.
+// The default environment rounds to nearest; nothing to set.
 class ArithmeticScope {
 public:
-    ArithmeticScope() { std::feclearexcept(FE_ALL_EXCEPT); }
-    ~ArithmeticScope() { std::feclearexcept(FE_ALL_EXCEPT); }
+    ArithmeticScope() = default;
     ArithmeticScope(const ArithmeticScope&) = delete;
     ArithmeticScope& operator=(const ArithmeticScope&) = delete;
 };
+
+inline void ClearFaults() { std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW); }
 
 inline unsigned Status() {
     const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
@@ -164,8 +189,8 @@ inline std::int64_t RoundToInt64(long double x, unsigned& status) {
 
 #endif
 
-// The checked forms: the same operations, throwing the ArithmeticError of any fault so far
-// in the enclosing ArithmeticScope.
+// The checked forms: the same operations, throwing the ArithmeticError of any fault since
+// the last ClearFaults.
 inline long double CheckedLn(long double x) {
     unsigned status;
     const long double r = Ln(x, status);

@@ -26,6 +26,7 @@ double StoreCurrent(long double value) {
 double ComputeWireDiameter(double current, double k) {
     using namespace extended;
     const ArithmeticScope scope;
+    ClearFaults();
     // The squares and the cube root go through the logarithm and the exponential, as defined;
     // the order of the steps fixes every rounding.
     const long double a = CheckedExp(2.0L * CheckedLn(current));

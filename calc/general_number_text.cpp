@@ -50,6 +50,34 @@ DecimalDigits RoundTo15(double magnitude) {
     return d;
 }
 
+// Whole hundredths, the values every diameter takes: when the value is the double nearest
+// h / 100 for a whole h below 10^15, its rounding to 15 digits is h / 100 itself, because
+// normal doubles are spaced more finely than 15 digits.
+bool AppendHundredths(std::string& out, double value, std::string_view sep) {
+    if (!(value >= 0.01 && value < 1e13)) return false;
+    const double h = std::nearbyint(value * 100.0);
+    if (h / 100.0 != value) return false;
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(h));
+    std::string_view text(digits, static_cast<std::size_t>(r.ptr - digits));
+    if (text.size() < 3) {
+        out += '0';
+        out += sep;
+        if (text.size() == 1) out += '0';
+        out += text.back() == '0' ? text.substr(0, text.size() - 1) : text;
+        return true;
+    }
+    out += text.substr(0, text.size() - 2);
+    std::string_view fraction = text.substr(text.size() - 2);
+    if (fraction.back() == '0') fraction.remove_suffix(1);
+    if (fraction.back() == '0') fraction.remove_suffix(1);
+    if (!fraction.empty()) {
+        out += sep;
+        out += fraction;
+    }
+    return true;
+}
+
 }  // namespace
 
 void AppendGeneral(std::string& out, double value) {
@@ -57,6 +85,7 @@ void AppendGeneral(std::string& out, double value) {
         out += '0';
         return;
     }
+    if (AppendHundredths(out, value, DecimalSeparator.view())) return;
     const double magnitude = std::fabs(value);
     const DecimalDigits d = RoundTo15(magnitude);
     const std::string_view digits(d.digits, static_cast<std::size_t>(d.count));

@@ -1,0 +1,93 @@
+// Cost of the calculation, beside its floor: the three logarithms and three exponentials that
+// every diameter needs.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "extended_math.h"
+#include "fuse_calculation.h"
+
+namespace {
+
+const std::vector<std::string> kOrdinaryTexts = {"10", "123.45", "2.5e3"};
+
+void BM_CalculateFuse(benchmark::State& state) {
+    fuse::MaterialConstant = 80.0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fuse::CalculateFuse(kOrdinaryTexts[i]));
+        i = (i + 1) % kOrdinaryTexts.size();
+    }
+}
+BENCHMARK(BM_CalculateFuse);
+
+// The same, appending to a reused buffer, as fuse-wire does.
+void BM_AppendCalculateFuse(benchmark::State& state) {
+    fuse::MaterialConstant = 80.0;
+    std::string out;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        out.clear();
+        fuse::AppendCalculateFuse(out, kOrdinaryTexts[i]);
+        benchmark::DoNotOptimize(out.data());
+        i = (i + 1) % kOrdinaryTexts.size();
+    }
+}
+BENCHMARK(BM_AppendCalculateFuse);
+
+void BM_ComputeWireDiameter(benchmark::State& state) {
+    const double currents[] = {10.0, 123.45, 2500.0};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fuse::ComputeWireDiameter(currents[i], 80.0));
+        i = (i + 1) % 3;
+    }
+}
+BENCHMARK(BM_ComputeWireDiameter);
+
+// The floor: ln and exp three times each, on the values of an ordinary calculation.
+void BM_LogExpFloor(benchmark::State& state) {
+    using namespace fuse::extended;
+    const long double currents[] = {10.0L, 123.45L, 2500.0L};
+    std::size_t i = 0;
+    unsigned status;
+    for (auto _ : state) {
+        const long double a = Exp(2.0L * Ln(currents[i], status), status);
+        const long double b = Exp(2.0L * Ln(80.0L, status), status);
+        const long double r = Exp(Ln(a / b, status) * 0x1.5555555555555556p-2L, status);
+        benchmark::DoNotOptimize(r);
+        i = (i + 1) % 3;
+    }
+}
+BENCHMARK(BM_LogExpFloor);
+
+void BM_ReadDecimal(benchmark::State& state, std::string text) {
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(fuse::ReadDecimal(text));
+        } catch (const fuse::ArithmeticError&) {
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_ReadDecimal, ordinary, std::string("123.45"));
+BENCHMARK_CAPTURE(BM_ReadDecimal, digits255, std::string(255, '7'));
+BENCHMARK_CAPTURE(BM_ReadDecimal, exponent4930, std::string("1e4930"));
+BENCHMARK_CAPTURE(BM_ReadDecimal, exponentMinus4930, std::string("1e-4930"));
+BENCHMARK_CAPTURE(BM_ReadDecimal, exponentMinus9862, std::string("1e-9862"));
+BENCHMARK_CAPTURE(BM_ReadDecimal, overflow, std::string("1e5000"));
+
+void BM_FormatGeneral(benchmark::State& state) {
+    const double values[] = {0.25, 11.29, 5.39};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fuse::FormatGeneral(values[i]));
+        i = (i + 1) % 3;
+    }
+}
+BENCHMARK(BM_FormatGeneral);
+
+}  // namespace
+
+BENCHMARK_MAIN();

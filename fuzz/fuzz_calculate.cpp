@@ -1,0 +1,93 @@
+// Any text through the reader and the calculate action: no crash, no undefined behaviour, no
+// leak, and only the outcomes the calculation defines.
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "fuse_calculation.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, std::string_view text) {
+    std::fprintf(stderr, "%s for %zu-byte input\n", what, text.size());
+    std::abort();
+}
+
+bool IsResultText(std::string_view s) {
+    if (s == fuse::kRejectedText) return true;
+    if (s.empty() || s.size() > 24) return false;
+    for (char c : s) {
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'E' || c == '-')) return false;
+    }
+    return true;
+}
+
+struct Slowest {
+    std::chrono::nanoseconds time{0};
+    ~Slowest() {
+        std::fprintf(stderr, "slowest input: %lld us\n",
+                     static_cast<long long>(time.count() / 1000));
+    }
+} slowest;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // First uses cost once: the reader's table of powers, the unwinder's first exception.
+    try {
+        fuse::ReadDecimal("1e5000");
+    } catch (const fuse::FloatingPointOverflow&) {
+    }
+    return 0;
+}
+
+namespace {
+
+// One pass of the checks; returns the time it took.
+std::chrono::nanoseconds CheckOnce(std::string_view text) {
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        const fuse::DecimalReading r = fuse::ReadDecimal(text);
+        if (r.errorPos < 0 || r.errorPos > 256) Fail("error position out of range", text);
+        if (r.errorPos != 0 && r.value != 0.0L) Fail("rejected text with a value", text);
+        if (!std::isfinite(r.value)) Fail("infinite value without an error", text);
+    } catch (const fuse::FloatingPointOverflow&) {
+    }
+
+    const double before = fuse::WireDiameter;
+    try {
+        const std::string shown = fuse::CalculateFuse(text);
+        if (!IsResultText(shown)) Fail("unexpected result text", text);
+        if (shown == fuse::kRejectedText && fuse::WireDiameter != before) {
+            Fail("rejected text changed the diameter", text);
+        }
+    } catch (const fuse::ArithmeticError&) {
+        if (fuse::WireDiameter != before) Fail("an error changed the diameter", text);
+    }
+    return std::chrono::steady_clock::now() - start;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    // The first byte picks the material; the rest is the text.
+    fuse::MaterialConstant = fuse::kMaterials[data[0] % fuse::kMaterials.size()].k;
+    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+    std::chrono::nanoseconds spent = CheckOnce(text);
+    // A slow pass may be the machine (the sanitizer recycling memory, another process); the
+    // input is slow only if it stays slow when run again.
+    constexpr std::chrono::milliseconds kSlow{5};
+    for (int retry = 0; spent > kSlow && retry < 3; ++retry)
+        spent = std::min(spent, CheckOnce(text));
+    if (spent > kSlow) Fail("slow input", text);
+    if (spent > slowest.time) slowest.time = spent;
+    return 0;
+}
