@@ -1,0 +1,354 @@
+// The calculator window through its real widgets, on the offscreen platform.
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "Unit1.h"
+#include "calculator_application.h"
+#include "calculator_state.h"
+#include "error_report.h"
+#include "general_number_text.h"
+#include "locale_separator.h"
+#include "state_guard.h"
+
+namespace {
+
+// What a message box showed, and the button that closed it.
+struct ShownReport {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Answers the next modal message box with `answer`, recording what it showed.
+class ReportAnswerer {
+public:
+    explicit ReportAnswerer(QMessageBox::StandardButton answer) : answer_(answer) {
+        QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || report_) return;
+            report_ = ShownReport{box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+            box->button(answer_)->click();
+        });
+        poll_.start(10);
+    }
+    const std::optional<ShownReport>& report() const { return report_; }
+
+private:
+    QMessageBox::StandardButton answer_;
+    QTimer poll_;
+    std::optional<ShownReport> report_;
+};
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void initialState();
+    void geometryAndFonts_data();
+    void geometryAndFonts();
+    void controlsStayWhenResized();
+    void tabOrderTreatsTheGroupAsOneStop();
+    void arrowKeysPickAMaterial();
+    void handlerSequences_data();
+    void handlerSequences();
+    void enterAndEscapeDoNothing();
+    void resultLabelGrowsWithItsText();
+    void accessibility();
+    void errorReport_data();
+    void errorReport();
+    void errorReportTextRules();
+    void separatorFromLocale();
+    void closeButtonClosesTheWindow();
+
+private:
+    std::unique_ptr<fuse::testing::StateGuard> state_;
+    std::unique_ptr<TCalculate_fuse> window_;
+};
+
+void WindowTest::init() {
+    state_ = std::make_unique<fuse::testing::StateGuard>();
+    // A window as the program opens it: no material chosen yet, "." as separator.
+    fuse::MaterialConstant = 0.0;
+    fuse::DecimalSeparator = fuse::Utf8Char(U'.');
+    window_ = std::make_unique<TCalculate_fuse>();
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void WindowTest::cleanup() {
+    // No test may leave a dialog open behind it.
+    QVERIFY2(QApplication::activeModalWidget() == nullptr, "an unexpected modal dialog is open");
+    window_.reset();
+    state_.reset();
+}
+
+void WindowTest::initialState() {
+    TCalculate_fuse& w = *window_;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Расчет предохранителя"));
+    QCOMPARE(w.Edit1->text(), QString());
+    QCOMPARE(w.Label3->text(), QStringLiteral("?"));
+    QVERIFY(w.RadioButton1->isChecked());
+    for (QRadioButton* r : {w.RadioButton2, w.RadioButton3, w.RadioButton4, w.RadioButton5}) {
+        QVERIFY(!r->isChecked());
+    }
+    QCOMPARE(QApplication::focusWidget(), w.Edit1);
+    QCOMPARE(w.Button1->text(), QStringLiteral("Расчитать"));
+    QCOMPARE(w.Button2->text(), QStringLiteral("Закрыть"));
+    QCOMPARE(w.Label1->text(), QStringLiteral("Ток пред. (А):"));
+    QCOMPARE(w.Label2->text(), QStringLiteral("Диаметр (мм):"));
+    QCOMPARE(w.RadioGroup1->title(), QStringLiteral("Тип провода"));
+    const QStringList captions{"Медь", "Алюминий", "Железо", "Олово", "Никелин"};
+    const QList<QRadioButton*> radios{w.RadioButton1, w.RadioButton2, w.RadioButton3,
+                                      w.RadioButton4, w.RadioButton5};
+    for (int i = 0; i < radios.size(); ++i) QCOMPARE(radios[i]->text(), captions[i]);
+    QVERIFY(!w.Label4->text().isEmpty());
+    QCOMPARE(fuse::MaterialConstant, 0.0);  // copper shows selected; its handler has not run
+}
+
+void WindowTest::geometryAndFonts_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("geometry");  // relative to the parent's client area
+    QTest::addColumn<QString>("family");  // empty: the default font
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+
+    QTest::newRow("Window") << "Calculate_fuse" << QRect(529, 231, 298, 202) << "" << -1 << false;
+    QTest::newRow("Edit1") << "Edit1" << QRect(248, 16, 40, 27) << "" << -1 << false;
+    QTest::newRow("RadioGroup1") << "RadioGroup1" << QRect(8, 16, 120, 160) << "" << -1 << false;
+    QTest::newRow("Button1") << "Button1" << QRect(136, 104, 153, 27) << "" << -1 << false;
+    QTest::newRow("Button2") << "Button2" << QRect(136, 144, 153, 27) << "" << -1 << false;
+    QTest::newRow("Label1") << "Label1" << QRect(144, 24, 93, 18) << "" << -1 << false;
+    QTest::newRow("Label2") << "Label2" << QRect(144, 64, 97, 16) << "Sans" << 12 << false;
+    QTest::newRow("Label3") << "Label3" << QRect(248, 61, 9, 19) << "Sans" << 14 << true;
+    QTest::newRow("Label4") << "Label4" << QRect(96, 189, 125, 13) << "Sans" << 10 << false;
+    QTest::newRow("RadioButton1") << "RadioButton1" << QRect(6, 6, 104, 26) << "" << -1 << false;
+    QTest::newRow("RadioButton2") << "RadioButton2" << QRect(6, 32, 104, 26) << "" << -1 << false;
+    QTest::newRow("RadioButton3") << "RadioButton3" << QRect(6, 58, 104, 26) << "" << -1 << false;
+    QTest::newRow("RadioButton4") << "RadioButton4" << QRect(6, 84, 104, 26) << "" << -1 << false;
+    QTest::newRow("RadioButton5") << "RadioButton5" << QRect(6, 110, 104, 25) << "" << -1 << false;
+}
+
+void WindowTest::geometryAndFonts() {
+    QFETCH(QString, control);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+
+    QWidget* w = control == window_->objectName() ? window_.get()
+                                                  : window_->findChild<QWidget*>(control);
+    QVERIFY(w != nullptr);
+    QRect actual = w->geometry();
+    if (QWidget* parent = w->parentWidget()) {
+        actual.translate(-parent->contentsRect().topLeft());
+    }
+    QCOMPARE(actual, geometry);
+    if (family.isEmpty()) {
+        QCOMPARE(w->font(), QApplication::font(w));
+    } else {
+        QCOMPARE(w->font().family(), family);
+        QCOMPARE(w->font().pixelSize(), pixelSize);
+        QCOMPARE(w->font().bold(), bold);
+    }
+}
+
+void WindowTest::controlsStayWhenResized() {
+    TCalculate_fuse& w = *window_;
+    QList<QRect> before;
+    const auto controls = w.findChildren<QWidget*>();
+    for (QWidget* c : controls) before << c->geometry();
+    w.resize(640, 480);
+    QTRY_COMPARE(w.size(), QSize(640, 480));
+    for (int i = 0; i < controls.size(); ++i) QCOMPARE(controls[i]->geometry(), before[i]);
+}
+
+void WindowTest::tabOrderTreatsTheGroupAsOneStop() {
+    TCalculate_fuse& w = *window_;
+    const auto tabFrom = [](QWidget* from) {
+        QTest::keyClick(from, Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    QCOMPARE(tabFrom(w.Edit1), w.RadioButton1);
+    QCOMPARE(tabFrom(w.RadioButton1), w.Button1);
+    QCOMPARE(tabFrom(w.Button1), w.Button2);
+    QCOMPARE(tabFrom(w.Button2), w.Edit1);
+    // The stop is the selected button, whichever it is.
+    QTest::mouseClick(w.RadioButton3, Qt::LeftButton);
+    w.Edit1->setFocus();
+    QCOMPARE(tabFrom(w.Edit1), w.RadioButton3);
+    QCOMPARE(tabFrom(w.RadioButton3), w.Button1);
+}
+
+void WindowTest::arrowKeysPickAMaterial() {
+    TCalculate_fuse& w = *window_;
+    w.RadioButton1->setFocus();
+    QTest::keyClick(w.RadioButton1, Qt::Key_Down);
+    QVERIFY(w.RadioButton2->isChecked());
+    QCOMPARE(fuse::MaterialConstant, 59.6);
+}
+
+// Each step: "type TEXT" (replaces the field's text), "pick N" (clicks RadioButtonN),
+// "calc" (clicks the calculate button), "label TEXT" (the label shows TEXT at this point).
+void WindowTest::handlerSequences_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("EmptyField") << QStringList{"calc"} << "---";
+    QTest::newRow("CopperNeverClicked") << QStringList{"type 10", "calc"} << "0.25";
+    QTest::newRow("PickingAloneKeepsTheLabel")
+        << QStringList{"type 10", "calc", "pick 3", "label 0.25", "calc"} << "0.55";
+    QTest::newRow("TinThenCopperAgain") << QStringList{"type 10", "pick 4", "pick 1", "calc"} << "0.25";
+    QTest::newRow("EveryMaterial")
+        << QStringList{"type 10", "pick 2", "calc", "label 0.3", "pick 4", "calc", "label 0.85",
+                       "pick 5", "calc", "label 0.39", "pick 1", "calc"}
+        << "0.25";
+    QTest::newRow("LettersAfterAResult") << QStringList{"type 10", "calc", "type abc", "calc"} << "---";
+    QTest::newRow("TypingAloneKeepsTheLabel") << QStringList{"type 1000", "calc", "type 10"} << "5.39";
+    QTest::newRow("CommaIsNotANumber") << QStringList{"type 10,5", "calc"} << "---";
+    QTest::newRow("NegativeCurrent") << QStringList{"type -5", "calc"} << "---";
+    QTest::newRow("IronThousand") << QStringList{"pick 3", "type 1000", "calc"} << "11.82";
+}
+
+void WindowTest::handlerSequences() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, label);
+    TCalculate_fuse& w = *window_;
+    const QList<QRadioButton*> radios{w.RadioButton1, w.RadioButton2, w.RadioButton3,
+                                      w.RadioButton4, w.RadioButton5};
+    for (const QString& step : steps) {
+        const QString arg = step.section(u' ', 1);
+        if (step.startsWith(u"type")) {
+            w.Edit1->clear();
+            QTest::keyClicks(w.Edit1, arg);
+        } else if (step.startsWith(u"pick")) {
+            QTest::mouseClick(radios[arg.toInt() - 1], Qt::LeftButton);
+        } else if (step == u"calc") {
+            QTest::mouseClick(w.Button1, Qt::LeftButton);
+        } else if (step.startsWith(u"label")) {
+            QCOMPARE(w.Label3->text(), arg);
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+    }
+    QCOMPARE(w.Label3->text(), label);
+}
+
+void WindowTest::enterAndEscapeDoNothing() {
+    TCalculate_fuse& w = *window_;
+    QTest::keyClicks(w.Edit1, "10");
+    QTest::keyClick(w.Edit1, Qt::Key_Return);
+    QTest::keyClick(w.Edit1, Qt::Key_Enter);
+    QTest::keyClick(w.Edit1, Qt::Key_Escape);
+    QCOMPARE(w.Label3->text(), QStringLiteral("?"));
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.Button1->isDefault() && !w.Button2->isDefault());
+}
+
+void WindowTest::resultLabelGrowsWithItsText() {
+    TCalculate_fuse& w = *window_;
+    const QRect before = w.Label3->geometry();
+    QTest::keyClicks(w.Edit1, "1e27");
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    QCOMPARE(w.Label3->text(), QStringLiteral("5.38608672507971E16"));
+    QCOMPARE(w.Label3->geometry().topLeft(), before.topLeft());
+    QVERIFY(w.Label3->width() >= w.Label3->fontMetrics().horizontalAdvance(w.Label3->text()));
+}
+
+void WindowTest::accessibility() {
+    TCalculate_fuse& w = *window_;
+    QCOMPARE(w.Label1->buddy(), w.Edit1);
+    QVERIFY(w.Label3->textInteractionFlags() & Qt::TextSelectableByMouse);
+}
+
+void WindowTest::errorReport_data() {
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("OverflowOf1e400") << "1e400" << "Floating point overflow.";
+    QTest::newRow("CopperInvalidAt1e30") << "1e30" << "Invalid floating point operation.";
+}
+
+void WindowTest::errorReport() {
+    QFETCH(QString, current);
+    QFETCH(QString, message);
+    TCalculate_fuse& w = *window_;
+    QTest::keyClicks(w.Edit1, "100");
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    QCOMPARE(w.Label3->text(), QStringLiteral("1.16"));
+
+    {
+        ReportAnswerer ok(QMessageBox::Ok);
+        w.Edit1->setText(current);
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QTRY_VERIFY(ok.report().has_value());
+        const ShownReport& r = *ok.report();
+        QCOMPARE(r.title, QStringLiteral("window_tests"));  // the application's name
+        QCOMPARE(r.text, message + "\n\nPress OK to ignore and risk data corruption.\n"
+                                   "Press Cancel to kill the program.");
+        QCOMPARE(r.icon, QMessageBox::Critical);
+        QCOMPARE(r.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    }
+    // The label kept its caption, and the window goes on working.
+    QCOMPARE(w.Label3->text(), QStringLiteral("1.16"));
+    QVERIFY(w.isVisible());
+    w.Edit1->setText("10");
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    QCOMPARE(w.Label3->text(), QStringLiteral("0.25"));
+}
+
+void WindowTest::errorReportTextRules() {
+    QCOMPARE(ErrorReportText("Done."), QStringLiteral("Done.\n\nPress OK to ignore and risk data "
+                                                      "corruption.\nPress Cancel to kill the program."));
+    QVERIFY(ErrorReportText("").startsWith("\n\nPress OK"));
+    QCOMPARE(ErrorMessageText("caf\xC3\xA9"), QStringLiteral("café"));
+    // Not UTF-8: taken in the local 8-bit encoding, never lost.
+    QVERIFY(!ErrorMessageText("caf\xE9").isEmpty());
+}
+
+void WindowTest::separatorFromLocale() {
+    QCOMPARE(DecimalSeparatorOf(QLocale(QLocale::Russian, QLocale::Russia)).view(), ",");
+    QCOMPARE(DecimalSeparatorOf(QLocale(QLocale::English, QLocale::UnitedStates)).view(), ".");
+    QCOMPARE(DecimalSeparatorOf(QLocale(QLocale::Arabic, QLocale::Egypt)).view(), "\xD9\xAB");
+
+    TCalculate_fuse& w = *window_;
+    fuse::DecimalSeparator = DecimalSeparatorOf(QLocale(QLocale::German, QLocale::Germany));
+    QTest::keyClicks(w.Edit1, "10");
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    QCOMPARE(w.Label3->text(), QStringLiteral("0,25"));
+}
+
+void WindowTest::closeButtonClosesTheWindow() {
+    TCalculate_fuse& w = *window_;
+    QTest::mouseClick(w.Button2, Qt::LeftButton);
+    QVERIFY(!w.isVisible());
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    CalculatorApplication app(argc, argv);
+    // The tests close windows and must not end the application by it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"

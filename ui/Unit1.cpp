@@ -1,0 +1,73 @@
+#include "Unit1.h"
+
+#include <QByteArray>
+#include <QAbstractButton>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+#include "fuse_calculation.h"
+#include "handler_errors.h"
+#include "ui_TCALCULATE_FUSE.h"
+
+namespace {
+
+void SelectMaterial(std::size_t index) { fuse::MaterialConstant = fuse::kMaterials[index].k; }
+
+}  // namespace
+
+TCalculate_fuse::TCalculate_fuse(QWidget* parent)
+    : QWidget(parent), form_(std::make_unique<Ui::TCALCULATE_FUSE>()) {
+    form_->setupUi(this);
+    Button1 = form_->Button1;
+    Button2 = form_->Button2;
+    Edit1 = form_->Edit1;
+    Label1 = form_->Label1;
+    Label2 = form_->Label2;
+    Label3 = form_->Label3;
+    Label4 = form_->Label4;
+    RadioButton1 = form_->RadioButton1;
+    RadioButton2 = form_->RadioButton2;
+    RadioButton3 = form_->RadioButton3;
+    RadioButton4 = form_->RadioButton4;
+    RadioButton5 = form_->RadioButton5;
+    RadioGroup1 = form_->RadioGroup1;
+
+    // The form gives the client area's designed place on the screen, not a centred one.
+    setGeometry(QRect(property("designedPosition").toPoint(), size()));
+
+    const auto on = [this](QAbstractButton* control, void (TCalculate_fuse::*handler)(QObject*)) {
+        connect(control, &QAbstractButton::clicked, this,
+                [this, control, handler] { RunHandler([&] { (this->*handler)(control); }); });
+    };
+    on(Button1, &TCalculate_fuse::Button1Click);
+    on(Button2, &TCalculate_fuse::Button2Click);
+    on(RadioButton1, &TCalculate_fuse::RadioButton1Click);
+    on(RadioButton2, &TCalculate_fuse::RadioButton2Click);
+    on(RadioButton3, &TCalculate_fuse::RadioButton3Click);
+    on(RadioButton4, &TCalculate_fuse::RadioButton4Click);
+    on(RadioButton5, &TCalculate_fuse::RadioButton5Click);
+}
+
+TCalculate_fuse::~TCalculate_fuse() = default;
+
+void TCalculate_fuse::Button1Click(QObject*) {
+    // Copper is shown selected from the start without its click handler having run.
+    if (RadioButton1->isChecked()) SelectMaterial(0);
+    const QByteArray current = Edit1->text().toUtf8();
+    // An arithmetic error leaves here, before the label changes, for the error report.
+    const std::string shown =
+        fuse::CalculateFuse(std::string_view(current.constData(), static_cast<std::size_t>(current.size())));
+    Label3->setText(QString::fromStdString(shown));
+    // The label sizes itself to its caption, growing to the right.
+    Label3->resize(Label3->sizeHint().width(), Label3->height());
+}
+
+void TCalculate_fuse::Button2Click(QObject*) { close(); }
+
+void TCalculate_fuse::RadioButton1Click(QObject*) { SelectMaterial(0); }
+void TCalculate_fuse::RadioButton2Click(QObject*) { SelectMaterial(1); }
+void TCalculate_fuse::RadioButton3Click(QObject*) { SelectMaterial(2); }
+void TCalculate_fuse::RadioButton4Click(QObject*) { SelectMaterial(3); }
+void TCalculate_fuse::RadioButton5Click(QObject*) { SelectMaterial(4); }

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "general_number_text.h"
+
+class QLocale;
+
+// The first character of the locale's decimal separator, or "." when it has none.
+fuse::Utf8Char DecimalSeparatorOf(const QLocale& locale);
