@@ -39,4 +39,8 @@ inline constexpr std::size_t kMaxDecimalTextBytes = 255;
 
 DecimalReading ReadDecimal(std::string_view text);
 
+// A value read, stored as a double (rounded to nearest); FloatingPointOverflow when it lies
+// beyond the double range.
+double StoreAsDouble(long double value);
+
 }  // namespace fuse

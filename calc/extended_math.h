@@ -212,4 +212,10 @@ inline std::int64_t CheckedRoundToInt64(long double x) {
     return r;
 }
 
+// A whole number of hundredths as the double nearest it: divided in extended precision, then
+// rounded to double.
+inline double StoreHundredths(std::int64_t h) {
+    return static_cast<double>(static_cast<long double>(h) / 100.0L);
+}
+
 }  // namespace fuse::extended

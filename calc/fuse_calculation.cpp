@@ -14,13 +14,6 @@ constexpr long double kOneThird = 0x1.5555555555555555555555555555p-2L;
 static_assert(kOneThird == 0xA.AAAAAAAAAAAAAABp-5L, "the 80-bit value nearest 1/3");
 #endif
 
-// The reader's value stored as a double; a value beyond the double range cannot be stored.
-double StoreCurrent(long double value) {
-    const double stored = static_cast<double>(value);
-    if (std::isinf(stored)) throw FloatingPointOverflow();
-    return stored;
-}
-
 }  // namespace
 
 double ComputeWireDiameter(double current, double k) {
@@ -32,14 +25,13 @@ double ComputeWireDiameter(double current, double k) {
     const long double a = CheckedExp(2.0L * CheckedLn(current));
     const long double b = CheckedExp(2.0L * CheckedLn(k));
     const long double r = CheckedExp(CheckedLn(a / b) * kOneThird);
-    const std::int64_t h = CheckedRoundToInt64(r * 100.0L);
-    return static_cast<double>(static_cast<long double>(h) / 100.0L);
+    return StoreHundredths(CheckedRoundToInt64(r * 100.0L));
 }
 
 void AppendCalculateFuse(std::string& out, std::string_view text) {
     FuseCurrentText.assign(text);
     const DecimalReading reading = ReadDecimal(text);
-    FuseCurrent = StoreCurrent(reading.value);
+    FuseCurrent = StoreAsDouble(reading.value);
     ReadErrorPos = reading.errorPos;
     if (ReadErrorPos == 0 && FuseCurrent > 0) {
         WireDiameter = ComputeWireDiameter(FuseCurrent, MaterialConstant);

@@ -60,8 +60,8 @@ Command ParseCommandLine(std::span<const char* const> args) {
         const std::string_view word = args[i];
         if (optionsEnded || word.size() < 2 || word[0] != '-' ||
             (word[1] != '-' && word != "-h")) {
-            // A lone "-" or a negative number is a current; so is anything after "--".
-            options.currents.push_back(word);
+            // A lone "-" or a negative number is an input; so is anything after "--".
+            options.inputs.push_back(word);
             continue;
         }
         if (word == "--") {
@@ -70,6 +70,12 @@ Command ParseCommandLine(std::span<const char* const> args) {
             return ShowHelp{};
         } else if (word == "--version") {
             return ShowVersion{};
+        } else if (word == "--diameter") {
+            options.direction = Direction::kCurrentForDiameter;
+        } else if (word == "--table") {
+            if (options.layout == Layout::kLines) options.layout = Layout::kTable;
+        } else if (word == "--csv") {
+            options.layout = Layout::kCsv;
         } else if (word == "--material" || word == "--separator") {
             if (i + 1 == args.size()) {
                 return Usage("fuse-wire: option '" + std::string(word) + "' needs a value");
@@ -82,6 +88,7 @@ Command ParseCommandLine(std::span<const char* const> args) {
                                  "'; valid: " + MaterialList());
                 }
                 options.material = *m;
+                options.materialGiven = true;
             } else {
                 const std::optional<char32_t> c = SingleCharacter(value);
                 if (!c) {
@@ -93,27 +100,45 @@ Command ParseCommandLine(std::span<const char* const> args) {
             }
         } else {
             return Usage("fuse-wire: unknown option '" + std::string(word) +
-                         "'; valid: --material NAME, --separator C, --help, --version, --");
+                         "'; valid: --material NAME, --separator C, --diameter, --table, --csv, "
+                         "--help, --version, --");
         }
+    }
+    if (options.layout != Layout::kLines && options.materialGiven) {
+        return Usage("fuse-wire: option '--material' does not go with '--table', which shows "
+                     "every material");
     }
     return options;
 }
 
 std::string HelpText() {
     std::string text =
-        "Usage: fuse-wire [--material NAME] [--separator C] [--] [CURRENT ...]\n"
+        "Usage: fuse-wire [OPTION]... [--] [INPUT]...\n"
         "\n"
-        "Prints the diameter in millimetres, rounded to hundredths, of a wire that melts at\n"
-        "the given current in amperes, by Preece's law d = (I / k)^(2/3).\n"
+        "Sizes fuse wire by Preece's law, I = k * d^(3/2): the current I in amperes at which\n"
+        "a wire of diameter d in millimetres melts, with a constant k for its material.\n"
+        "By default each INPUT is a current and fuse-wire prints the diameter, d = (I / k)^(2/3),\n"
+        "rounded to hundredths of a millimetre; with --diameter each INPUT is a diameter and it\n"
+        "prints the melting current, rounded to hundredths of an ampere.\n"
         "\n"
-        "Each CURRENT argument, or else each line of standard input, gives one line of output:\n"
-        "the diameter, \"---\" for text that is not a positive number, or \"error: \" and the\n"
-        "message of an arithmetic fault (a current too large to compute).\n"
+        "The law ignores the wire's length, its insulation or enclosure, the ambient temperature\n"
+        "and how long the current flows; it gives the current at which the wire melts, not a\n"
+        "rated current. A wire used as a fuse must be chosen with a margin below its melting\n"
+        "current.\n"
+        "\n"
+        "Each INPUT argument, or else each line of standard input, gives one line of output:\n"
+        "the result, \"---\" for text that is not a positive number, or \"error: \" and the\n"
+        "message of an arithmetic fault (a value too large to compute).\n"
         "\n"
         "Options:\n"
         "  --material NAME  the wire material (default copper)\n"
-        "  --separator C    the decimal separator of the output (default '.')\n"
-        "  --               ends the options, so that '-5' can be given as a current\n"
+        "  --diameter       inputs are diameters in mm; prints melting currents in A\n"
+        "  --table          a table with a column per material, a row per input; without\n"
+        "                   inputs, the common fuse ratings 1 to 100 A (or, with --diameter,\n"
+        "                   common wire diameters)\n"
+        "  --csv            the table as comma-separated values (RFC 4180), for spreadsheets\n"
+        "  --separator C    the decimal separator of the results (default '.')\n"
+        "  --               ends the options, so that '-5' can be given as an input\n"
         "  --help           shows this text\n"
         "  --version        shows the version\n"
         "\n"
@@ -139,8 +164,14 @@ std::string HelpText() {
         "  accepted: 10  +1.5  .5  5.  2.5E-1  1e3\n"
         "  rejected: 1,5  '10 '  1e  x1  (shown as ---)\n"
         "\n"
-        "Exit status: 0 when every line was computed or rejected, 1 when a line reported an\n"
-        "arithmetic error, 2 for a usage error.\n";
+        "Examples:\n"
+        "  fuse-wire 10                      0.25 (mm of copper for 10 A)\n"
+        "  fuse-wire --material iron 10      0.55\n"
+        "  fuse-wire --diameter 0.25         10 (A for 0.25 mm of copper)\n"
+        "  fuse-wire --table --csv > fuses.csv\n"
+        "\n"
+        "Exit status: 0 when every input was computed or rejected, 1 when an arithmetic error\n"
+        "was reported, 2 for a usage error.\n";
     return text;
 }
 

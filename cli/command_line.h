@@ -11,10 +11,24 @@
 
 namespace fuse::cli {
 
+enum class Direction {
+    kDiameterForCurrent,  // each input is a current in A; prints the diameter in mm
+    kCurrentForDiameter,  // --diameter: each input is a diameter in mm; prints the current in A
+};
+
+enum class Layout {
+    kLines,  // one output line per input
+    kTable,  // --table: a row per input, a column per material, aligned for people
+    kCsv,    // --table --csv: the same as comma-separated values (RFC 4180)
+};
+
 struct Options {
     Material material = kDefaultMaterial;
+    bool materialGiven = false;
     Utf8Char separator{U'.'};
-    std::vector<std::string_view> currents;  // empty: read standard input
+    Direction direction = Direction::kDiameterForCurrent;
+    Layout layout = Layout::kLines;
+    std::vector<std::string_view> inputs;  // empty: standard input, or the table's default series
 };
 
 struct ShowHelp {};

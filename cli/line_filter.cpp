@@ -2,20 +2,12 @@
 
 #include <vector>
 
-#include "fuse_calculation.h"
+#include "results.h"
 
 namespace fuse::cli {
 
-void LineFilter::Process(std::string_view current) {
-    const std::size_t mark = buffer_.size();
-    try {
-        AppendCalculateFuse(buffer_, current);
-    } catch (const ArithmeticError& e) {
-        buffer_.resize(mark);
-        buffer_ += "error: ";
-        buffer_ += e.what();
-        errorsWritten_ = true;
-    }
+void LineFilter::Process(std::string_view input) {
+    if (AppendResult(buffer_, input, direction_, k_)) errorsWritten_ = true;
     buffer_ += '\n';
     if (buffer_.size() >= kFlushSize) Flush();
 }

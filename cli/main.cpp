@@ -1,14 +1,15 @@
-// fuse-wire: the fuse wire calculation for scripts and batch work. It prints the same text
-// as the calculator window shows, character for character.
+// fuse-wire: the fuse wire calculation for scripts and batch work. For currents it prints the
+// same text as the calculator window shows, character for character; it also sizes in the other
+// direction and prints tables.
 
 #include <cstdio>
 #include <span>
 #include <variant>
 
-#include "calculator_state.h"
 #include "command_line.h"
 #include "general_number_text.h"
 #include "line_filter.h"
+#include "table_writer.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -17,24 +18,33 @@
 
 namespace {
 
-constexpr int kExitErrorLines = 1;
+constexpr int kExitErrors = 1;
 constexpr int kExitUsage = 2;
 
+int Finish(bool errors, bool writeFailed) {
+    if (writeFailed || std::fflush(stdout) != 0) {
+        std::perror("fuse-wire: writing the output");
+        return kExitErrors;
+    }
+    return errors ? kExitErrors : 0;
+}
+
 int Run(const fuse::cli::Options& options) {
-    fuse::MaterialConstant = options.material.k;
     fuse::DecimalSeparator = options.separator;
-    fuse::cli::LineFilter filter(stdout);
-    if (options.currents.empty()) {
+    if (options.layout != fuse::cli::Layout::kLines) {
+        const fuse::cli::Table table = fuse::cli::MakeTable(options);
+        const bool written =
+            std::fwrite(table.text.data(), 1, table.text.size(), stdout) == table.text.size();
+        return Finish(table.errors, !written);
+    }
+    fuse::cli::LineFilter filter(stdout, options.direction, options.material.k);
+    if (options.inputs.empty()) {
         filter.ProcessLines(stdin);
     } else {
-        for (std::string_view current : options.currents) filter.Process(current);
+        for (std::string_view input : options.inputs) filter.Process(input);
     }
     filter.Flush();
-    if (filter.writeFailed() || std::fflush(stdout) != 0) {
-        std::perror("fuse-wire: writing the output");
-        return kExitErrorLines;
-    }
-    return filter.errorsWritten() ? kExitErrorLines : 0;
+    return Finish(filter.errorsWritten(), filter.writeFailed());
 }
 
 }  // namespace

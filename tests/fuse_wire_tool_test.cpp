@@ -52,6 +52,82 @@ TEST(FuseWireTool, LongInputCrossesReadBlocks) {
     EXPECT_EQ(r.status, 0);
 }
 
+TEST(FuseWireTool, DiameterGivesTheMeltingCurrent) {
+    const ProgramResult r = FuseWire({"--diameter", "0.25", "1", "abc"});
+    EXPECT_EQ(r.out, "10\n80\n---\n");
+    EXPECT_EQ(r.status, 0);
+    const ProgramResult iron = FuseWire({"--diameter", "--material", "iron"}, "0.55\r\n1e400\n");
+    EXPECT_EQ(iron.out, "10.03\nerror: Floating point overflow\n");
+    EXPECT_EQ(iron.status, 1);
+}
+
+// Splits CSV text into rows of fields (RFC 4180: quoted fields, doubled quotes, CRLF).
+std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
+    std::vector<std::vector<std::string>> rows(1);
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            rows.back().push_back(std::move(field));
+            field.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            rows.back().push_back(std::move(field));
+            field.clear();
+            rows.emplace_back();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    if (rows.back().empty()) rows.pop_back();
+    return rows;
+}
+
+TEST(FuseWireTool, DefaultTableHasTheFuseRatings) {
+    const ProgramResult r = FuseWire({"--table"});
+    EXPECT_EQ(r.status, 0);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1) {
+        lines.push_back(r.out.substr(start, nl - start));
+    }
+    ASSERT_EQ(lines.size(), 19u);
+    EXPECT_EQ(lines[0], "current (A)  copper  aluminium  iron   tin  nickelin");
+    EXPECT_EQ(lines[8], "         10    0.25        0.3  0.55  0.85      0.39");
+    EXPECT_EQ(lines[18], "        100    1.16       1.41  2.55  3.94      1.82");
+}
+
+TEST(FuseWireTool, CsvOpensAsATable) {
+    const ProgramResult r = FuseWire({"--table", "--csv", "--separator", ",", "10", "1e400", "say \"hi\""});
+    EXPECT_EQ(r.status, 1);
+    const auto rows = ParseCsv(r.out);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"current (A)", "copper", "aluminium", "iron", "tin", "nickelin"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"10", "0,25", "0,3", "0,55", "0,85", "0,39"}));
+    EXPECT_EQ(rows[2][3], "error: Floating point overflow");
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"say \"hi\"", "---", "---", "---", "---", "---"}));
+    EXPECT_NE(r.out.find("\"0,25\""), std::string::npos);  // the comma separator is quoted
+}
+
+TEST(FuseWireTool, DiameterTableGivesCurrents) {
+    const ProgramResult r = FuseWire({"--diameter", "--table", "--csv", "0.25", "1"});
+    EXPECT_EQ(r.out,
+              "diameter (mm),copper,aluminium,iron,tin,nickelin\r\n"
+              "0.25,10,7.45,3.08,1.6,5.1\r\n"
+              "1,80,59.6,24.6,12.8,40.8\r\n");
+}
+
 struct UsageCase {
     std::string name;
     std::vector<std::string> args;
@@ -73,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UsageCase{"UnknownMaterial", {"--material", "gold", "10"}, "gold"},
                       UsageCase{"UnknownOption", {"--frobnicate"}, "--frobnicate"},
                       UsageCase{"MissingValue", {"10", "--material"}, "--material"},
-                      UsageCase{"LongSeparator", {"--separator", "ab"}, "ab"}),
+                      UsageCase{"LongSeparator", {"--separator", "ab"}, "ab"},
+                      UsageCase{"MaterialWithTable", {"--table", "--material", "tin"}, "--material"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(FuseWireTool, UnknownMaterialListsTheValidOnes) {
@@ -89,6 +166,8 @@ TEST(FuseWireTool, HelpNamesMaterialsAndSyntax) {
     EXPECT_NE(r.out.find("aluminium (Алюминий)"), std::string::npos);
     EXPECT_NE(r.out.find("k = 59.6"), std::string::npos);
     EXPECT_NE(r.out.find("2.5E-1"), std::string::npos);
+    EXPECT_NE(r.out.find("--diameter"), std::string::npos);
+    EXPECT_NE(r.out.find("margin below its melting"), std::string::npos);
 }
 
 }  // namespace

@@ -20,5 +20,8 @@ ensure_packages() {
         "${missing[@]}" >/dev/null
 }
 
-build_packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev)
-fuzz_packages=(clang libclang-rt-14-dev)
+# To build and run the window and the tool.
+run_packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+# To build and pass every test, on top of those.
+test_packages=(libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev clang libclang-rt-14-dev
+    desktop-file-utils appstream)

@@ -1,0 +1,28 @@
+#include "melting_current.h"
+
+#include "decimal_reader.h"
+#include "extended_math.h"
+#include "fuse_calculation.h"
+#include "general_number_text.h"
+
+namespace fuse {
+
+double ComputeMeltingCurrent(double diameter, double k) {
+    using namespace extended;
+    const ArithmeticScope scope;
+    ClearFaults();
+    const long double d32 = CheckedExp(CheckedLn(diameter) * 1.5L);
+    return StoreHundredths(CheckedRoundToInt64(d32 * k * 100.0L));
+}
+
+void AppendMeltingCurrent(std::string& out, std::string_view text, double k) {
+    const DecimalReading reading = ReadDecimal(text);
+    const double diameter = StoreAsDouble(reading.value);
+    if (reading.errorPos == 0 && diameter > 0) {
+        AppendGeneral(out, ComputeMeltingCurrent(diameter, k));
+    } else {
+        out += kRejectedText;
+    }
+}
+
+}  // namespace fuse
