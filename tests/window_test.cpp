@@ -205,6 +205,9 @@ void WindowTest::arrowKeysPickAMaterial() {
     QTest::keyClick(w.RadioButton1, Qt::Key_Down);
     QVERIFY(w.RadioButton2->isChecked());
     QCOMPARE(fuse::MaterialConstant, 59.6);
+    // Assistive technology selects without clicking.
+    w.RadioButton5->toggle();
+    QCOMPARE(fuse::MaterialConstant, 40.8);
 }
 
 // Each step: "type TEXT" (replaces the field's text), "pick N" (clicks RadioButtonN),

@@ -37,17 +37,24 @@ TCalculate_fuse::TCalculate_fuse(QWidget* parent)
     // The form gives the client area's designed place on the screen, not a centred one.
     setGeometry(QRect(property("designedPosition").toPoint(), size()));
 
-    const auto on = [this](QAbstractButton* control, void (TCalculate_fuse::*handler)(QObject*)) {
+    const auto onClick = [this](QAbstractButton* control, void (TCalculate_fuse::*handler)(QObject*)) {
         connect(control, &QAbstractButton::clicked, this,
                 [this, control, handler] { RunHandler([&] { (this->*handler)(control); }); });
     };
-    on(Button1, &TCalculate_fuse::Button1Click);
-    on(Button2, &TCalculate_fuse::Button2Click);
-    on(RadioButton1, &TCalculate_fuse::RadioButton1Click);
-    on(RadioButton2, &TCalculate_fuse::RadioButton2Click);
-    on(RadioButton3, &TCalculate_fuse::RadioButton3Click);
-    on(RadioButton4, &TCalculate_fuse::RadioButton4Click);
-    on(RadioButton5, &TCalculate_fuse::RadioButton5Click);
+    // A material counts as picked whenever its button becomes the selected one: by the mouse,
+    // by the arrow keys, or by assistive technology's toggle action (which does not click).
+    const auto onSelect = [this](QAbstractButton* control, void (TCalculate_fuse::*handler)(QObject*)) {
+        connect(control, &QAbstractButton::toggled, this, [this, control, handler](bool checked) {
+            if (checked) RunHandler([&] { (this->*handler)(control); });
+        });
+    };
+    onClick(Button1, &TCalculate_fuse::Button1Click);
+    onClick(Button2, &TCalculate_fuse::Button2Click);
+    onSelect(RadioButton1, &TCalculate_fuse::RadioButton1Click);
+    onSelect(RadioButton2, &TCalculate_fuse::RadioButton2Click);
+    onSelect(RadioButton3, &TCalculate_fuse::RadioButton3Click);
+    onSelect(RadioButton4, &TCalculate_fuse::RadioButton4Click);
+    onSelect(RadioButton5, &TCalculate_fuse::RadioButton5Click);
 }
 
 TCalculate_fuse::~TCalculate_fuse() = default;
