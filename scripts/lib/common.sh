@@ -24,4 +24,7 @@ ensure_packages() {
 run_packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
 # To build and pass every test, on top of those.
 test_packages=(libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev clang libclang-rt-14-dev
-    desktop-file-utils appstream)
+    desktop-file-utils appstream
+    xvfb dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib xdotool imagemagick
+    locales
+    dpkg-dev lintian man-db)
