@@ -31,8 +31,8 @@
 namespace fuse {
 
 struct DecimalReading {
-    long double value;         // 0 whenever errorPos != 0
-    std::int32_t errorPos;     // 0: the whole text was read
+    long double value;      // 0 whenever errorPos != 0
+    std::int32_t errorPos;  // 0: the whole text was read
 };
 
 inline constexpr std::size_t kMaxDecimalTextBytes = 255;

@@ -152,7 +152,7 @@ inline std::int64_t RoundToInt64(long double x, unsigned& status) {
 // The default environment rounds to nearest; nothing to set.
 class ArithmeticScope {
 public:
-    ArithmeticScope() = default;
+    ArithmeticScope() {}  // user-provided, so that a scope variable does not count as unused
     ArithmeticScope(const ArithmeticScope&) = delete;
     ArithmeticScope& operator=(const ArithmeticScope&) = delete;
 };

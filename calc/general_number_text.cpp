@@ -15,7 +15,7 @@ namespace {
 constexpr int kSignificantDigits = 15;
 
 struct DecimalDigits {
-    char digits[24];   // significant digits, no leading or trailing zeros
+    char digits[24];  // significant digits, no leading or trailing zeros
     int count = 0;
     int exponent = 0;  // the first digit's power of ten
 };

@@ -47,9 +47,7 @@ std::optional<char32_t> SingleCharacter(std::string_view word) {
     return c;
 }
 
-UsageError Usage(std::string message) {
-    return {std::move(message) + "\nTry 'fuse-wire --help'."};
-}
+UsageError Usage(std::string message) { return {std::move(message) + "\nTry 'fuse-wire --help'."}; }
 
 }  // namespace
 
@@ -58,8 +56,7 @@ Command ParseCommandLine(std::span<const char* const> args) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view word = args[i];
-        if (optionsEnded || word.size() < 2 || word[0] != '-' ||
-            (word[1] != '-' && word != "-h")) {
+        if (optionsEnded || word.size() < 2 || word[0] != '-' || (word[1] != '-' && word != "-h")) {
             // A lone "-" or a negative number is an input; so is anything after "--".
             options.inputs.push_back(word);
             continue;
@@ -105,8 +102,9 @@ Command ParseCommandLine(std::span<const char* const> args) {
         }
     }
     if (options.layout != Layout::kLines && options.materialGiven) {
-        return Usage("fuse-wire: option '--material' does not go with '--table', which shows "
-                     "every material");
+        return Usage(
+            "fuse-wire: option '--material' does not go with '--table', which shows "
+            "every material");
     }
     return options;
 }

@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    const std::span<const char* const> args(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
+    const std::span<const char* const> args(argv + 1,
+                                            static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
     const fuse::cli::Command command = fuse::cli::ParseCommandLine(args);
     if (const auto* error = std::get_if<fuse::cli::UsageError>(&command)) {
         std::fprintf(stderr, "%s\n", error->message.c_str());

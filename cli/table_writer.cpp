@@ -15,7 +15,7 @@ constexpr std::string_view kFuseRatings[] = {"1",  "2",  "3",  "4",  "5",  "6", 
                                              "16", "20", "25", "32", "40", "50", "63", "80", "100"};
 // Common fuse wire diameters, in millimetres.
 constexpr std::string_view kWireDiameters[] = {"0.1", "0.15", "0.2", "0.25", "0.3", "0.35", "0.4",
-                                               "0.5", "0.6",  "0.8", "1",    "1.2", "1.5", "2"};
+                                               "0.5", "0.6",  "0.8", "1",    "1.2", "1.5",  "2"};
 
 using Row = std::vector<std::string>;
 
@@ -27,7 +27,8 @@ std::size_t Characters(std::string_view s) {
 std::string Aligned(const std::vector<Row>& rows) {
     std::vector<std::size_t> widths(rows.front().size(), 0);
     for (const Row& row : rows) {
-        for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], Characters(row[i]));
+        for (std::size_t i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], Characters(row[i]));
     }
     std::string text;
     for (const Row& row : rows) {

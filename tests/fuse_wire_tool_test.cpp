@@ -28,14 +28,12 @@ TEST(FuseWireTool, ArgumentsGiveOneLineEach) {
 TEST(FuseWireTool, StandardInputWithCrLfAndAnErrorLine) {
     const ProgramResult r =
         FuseWire({"--material", "iron"}, "10\r\n1000\r\n0\r\n1e400\r\n933\r\n 10\r \n12");
-    EXPECT_EQ(r.out,
-              "0.55\n11.82\n---\nerror: Floating point overflow\n11.29\n---\n0.62\n");
+    EXPECT_EQ(r.out, "0.55\n11.82\n---\nerror: Floating point overflow\n11.29\n---\n0.62\n");
     EXPECT_EQ(r.status, 1);
 }
 
 TEST(FuseWireTool, MaterialByCaptionAndSeparator) {
-    const ProgramResult r =
-        FuseWire({"--material", "Олово", "--separator", ",", "10", "3e27"});
+    const ProgramResult r = FuseWire({"--material", "Олово", "--separator", ",", "10", "3e27"});
     EXPECT_EQ(r.out, "0,85\nerror: Invalid floating point operation\n");
     EXPECT_EQ(r.status, 1);
 }
@@ -99,7 +97,8 @@ TEST(FuseWireTool, DefaultTableHasTheFuseRatings) {
     const ProgramResult r = FuseWire({"--table"});
     EXPECT_EQ(r.status, 0);
     std::vector<std::string> lines;
-    for (std::size_t start = 0, nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1) {
+    for (std::size_t start = 0, nl; (nl = r.out.find('\n', start)) != std::string::npos;
+         start = nl + 1) {
         lines.push_back(r.out.substr(start, nl - start));
     }
     ASSERT_EQ(lines.size(), 19u);
@@ -109,11 +108,13 @@ TEST(FuseWireTool, DefaultTableHasTheFuseRatings) {
 }
 
 TEST(FuseWireTool, CsvOpensAsATable) {
-    const ProgramResult r = FuseWire({"--table", "--csv", "--separator", ",", "10", "1e400", "say \"hi\""});
+    const ProgramResult r =
+        FuseWire({"--table", "--csv", "--separator", ",", "10", "1e400", "say \"hi\""});
     EXPECT_EQ(r.status, 1);
     const auto rows = ParseCsv(r.out);
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"current (A)", "copper", "aluminium", "iron", "tin", "nickelin"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"current (A)", "copper", "aluminium", "iron",
+                                                 "tin", "nickelin"}));
     EXPECT_EQ(rows[1], (std::vector<std::string>{"10", "0,25", "0,3", "0,55", "0,85", "0,39"}));
     EXPECT_EQ(rows[2][3], "error: Floating point overflow");
     EXPECT_EQ(rows[3], (std::vector<std::string>{"say \"hi\"", "---", "---", "---", "---", "---"}));
@@ -150,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"UnknownOption", {"--frobnicate"}, "--frobnicate"},
                       UsageCase{"MissingValue", {"10", "--material"}, "--material"},
                       UsageCase{"LongSeparator", {"--separator", "ab"}, "ab"},
-                      UsageCase{"MaterialWithTable", {"--table", "--material", "tin"}, "--material"}),
+                      UsageCase{
+                          "MaterialWithTable", {"--table", "--material", "tin"}, "--material"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(FuseWireTool, UnknownMaterialListsTheValidOnes) {

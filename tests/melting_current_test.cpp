@@ -32,18 +32,18 @@ TEST_P(MeltingCurrent, Text) {
     EXPECT_EQ(out, GetParam().current);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Diameters, MeltingCurrent,
-    ::testing::Values(CurrentCase{"CopperQuarterMillimetre", "0.25", 80.0, "10"},
-                      CurrentCase{"CopperOneMillimetre", "1", 80.0, "80"},
-                      CurrentCase{"IronHalfMillimetre", "0.5", 24.6, "8.7"},
-                      CurrentCase{"TinTwoMillimetres", "2", 12.8, "36.2"},
-                      CurrentCase{"NickelinOnePointTwo", "1.2", 40.8, "53.63"},
-                      CurrentCase{"Zero", "0", 80.0, "---"},
-                      CurrentCase{"Negative", "-1", 80.0, "---"},
-                      CurrentCase{"Comma", "0,25", 80.0, "---"},
-                      CurrentCase{"TooThinToShow", "1e-20", 80.0, "0"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Diameters, MeltingCurrent,
+                         ::testing::Values(CurrentCase{"CopperQuarterMillimetre", "0.25", 80.0,
+                                                       "10"},
+                                           CurrentCase{"CopperOneMillimetre", "1", 80.0, "80"},
+                                           CurrentCase{"IronHalfMillimetre", "0.5", 24.6, "8.7"},
+                                           CurrentCase{"TinTwoMillimetres", "2", 12.8, "36.2"},
+                                           CurrentCase{"NickelinOnePointTwo", "1.2", 40.8, "53.63"},
+                                           CurrentCase{"Zero", "0", 80.0, "---"},
+                                           CurrentCase{"Negative", "-1", 80.0, "---"},
+                                           CurrentCase{"Comma", "0,25", 80.0, "---"},
+                                           CurrentCase{"TooThinToShow", "1e-20", 80.0, "0"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(MeltingCurrentErrors, FaultsCarryTheirMessages) {
     std::string out;

@@ -35,7 +35,8 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     ProgramResult result;
     std::size_t written = 0;
     if (input.empty()) close(in[1]);
-    pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {input.empty() ? -1 : in[1], POLLOUT, 0}};
+    pollfd fds[3] = {
+        {out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {input.empty() ? -1 : in[1], POLLOUT, 0}};
     while (fds[0].fd >= 0 || fds[1].fd >= 0) {
         if (poll(fds, 3, -1) < 0 && errno != EINTR) break;
         for (int i = 0; i < 2; ++i) {

@@ -11,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 #include <memory>
 
@@ -40,7 +39,8 @@ public:
         QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr || report_) return;
-            report_ = ShownReport{box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+            report_ =
+                ShownReport{box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
             box->button(answer_)->click();
         });
         poll_.start(10);
@@ -155,8 +155,8 @@ void WindowTest::geometryAndFonts() {
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
 
-    QWidget* w = control == window_->objectName() ? window_.get()
-                                                  : window_->findChild<QWidget*>(control);
+    QWidget* w =
+        control == window_->objectName() ? window_.get() : window_->findChild<QWidget*>(control);
     QVERIFY(w != nullptr);
     QRect actual = w->geometry();
     if (QWidget* parent = w->parentWidget()) {
@@ -220,13 +220,16 @@ void WindowTest::handlerSequences_data() {
     QTest::newRow("CopperNeverClicked") << QStringList{"type 10", "calc"} << "0.25";
     QTest::newRow("PickingAloneKeepsTheLabel")
         << QStringList{"type 10", "calc", "pick 3", "label 0.25", "calc"} << "0.55";
-    QTest::newRow("TinThenCopperAgain") << QStringList{"type 10", "pick 4", "pick 1", "calc"} << "0.25";
+    QTest::newRow("TinThenCopperAgain")
+        << QStringList{"type 10", "pick 4", "pick 1", "calc"} << "0.25";
     QTest::newRow("EveryMaterial")
-        << QStringList{"type 10", "pick 2", "calc", "label 0.3", "pick 4", "calc", "label 0.85",
-                       "pick 5", "calc", "label 0.39", "pick 1", "calc"}
+        << QStringList{"type 10",    "pick 2", "calc", "label 0.3",  "pick 4", "calc",
+                       "label 0.85", "pick 5", "calc", "label 0.39", "pick 1", "calc"}
         << "0.25";
-    QTest::newRow("LettersAfterAResult") << QStringList{"type 10", "calc", "type abc", "calc"} << "---";
-    QTest::newRow("TypingAloneKeepsTheLabel") << QStringList{"type 1000", "calc", "type 10"} << "5.39";
+    QTest::newRow("LettersAfterAResult")
+        << QStringList{"type 10", "calc", "type abc", "calc"} << "---";
+    QTest::newRow("TypingAloneKeepsTheLabel")
+        << QStringList{"type 1000", "calc", "type 10"} << "5.39";
     QTest::newRow("CommaIsNotANumber") << QStringList{"type 10,5", "calc"} << "---";
     QTest::newRow("NegativeCurrent") << QStringList{"type -5", "calc"} << "---";
     QTest::newRow("IronThousand") << QStringList{"pick 3", "type 1000", "calc"} << "11.82";
@@ -286,8 +289,10 @@ void WindowTest::accessibility() {
 void WindowTest::errorReport_data() {
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("message");
-    QTest::newRow("OverflowOf1e400") << "1e400" << "Floating point overflow.";
-    QTest::newRow("CopperInvalidAt1e30") << "1e30" << "Invalid floating point operation.";
+    QTest::newRow("OverflowOf1e400") << "1e400"
+                                     << "Floating point overflow.";
+    QTest::newRow("CopperInvalidAt1e30") << "1e30"
+                                         << "Invalid floating point operation.";
 }
 
 void WindowTest::errorReport() {
@@ -305,8 +310,9 @@ void WindowTest::errorReport() {
         QTRY_VERIFY(ok.report().has_value());
         const ShownReport& r = *ok.report();
         QCOMPARE(r.title, QStringLiteral("window_tests"));  // the application's name
-        QCOMPARE(r.text, message + "\n\nPress OK to ignore and risk data corruption.\n"
-                                   "Press Cancel to kill the program.");
+        QCOMPARE(r.text, message +
+                             "\n\nPress OK to ignore and risk data corruption.\n"
+                             "Press Cancel to kill the program.");
         QCOMPARE(r.icon, QMessageBox::Critical);
         QCOMPARE(r.buttons, QMessageBox::Ok | QMessageBox::Cancel);
     }
@@ -319,8 +325,9 @@ void WindowTest::errorReport() {
 }
 
 void WindowTest::errorReportTextRules() {
-    QCOMPARE(ErrorReportText("Done."), QStringLiteral("Done.\n\nPress OK to ignore and risk data "
-                                                      "corruption.\nPress Cancel to kill the program."));
+    QCOMPARE(ErrorReportText("Done."),
+             QStringLiteral("Done.\n\nPress OK to ignore and risk data "
+                            "corruption.\nPress Cancel to kill the program."));
     QVERIFY(ErrorReportText("").startsWith("\n\nPress OK"));
     QCOMPARE(ErrorMessageText("caf\xC3\xA9"), QStringLiteral("café"));
     // Not UTF-8: taken in the local 8-bit encoding, never lost.

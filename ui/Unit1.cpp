@@ -1,9 +1,8 @@
 #include "Unit1.h"
 
-#include <QByteArray>
 #include <QAbstractButton>
+#include <QByteArray>
 #include <QString>
-
 #include <string>
 #include <string_view>
 
@@ -37,13 +36,15 @@ TCalculate_fuse::TCalculate_fuse(QWidget* parent)
     // The form gives the client area's designed place on the screen, not a centred one.
     setGeometry(QRect(property("designedPosition").toPoint(), size()));
 
-    const auto onClick = [this](QAbstractButton* control, void (TCalculate_fuse::*handler)(QObject*)) {
+    const auto onClick = [this](QAbstractButton* control,
+                                void (TCalculate_fuse::*handler)(QObject*)) {
         connect(control, &QAbstractButton::clicked, this,
                 [this, control, handler] { RunHandler([&] { (this->*handler)(control); }); });
     };
     // A material counts as picked whenever its button becomes the selected one: by the mouse,
     // by the arrow keys, or by assistive technology's toggle action (which does not click).
-    const auto onSelect = [this](QAbstractButton* control, void (TCalculate_fuse::*handler)(QObject*)) {
+    const auto onSelect = [this](QAbstractButton* control,
+                                 void (TCalculate_fuse::*handler)(QObject*)) {
         connect(control, &QAbstractButton::toggled, this, [this, control, handler](bool checked) {
             if (checked) RunHandler([&] { (this->*handler)(control); });
         });
@@ -64,8 +65,8 @@ void TCalculate_fuse::Button1Click(QObject*) {
     if (RadioButton1->isChecked()) SelectMaterial(0);
     const QByteArray current = Edit1->text().toUtf8();
     // An arithmetic error leaves here, before the label changes, for the error report.
-    const std::string shown =
-        fuse::CalculateFuse(std::string_view(current.constData(), static_cast<std::size_t>(current.size())));
+    const std::string shown = fuse::CalculateFuse(
+        std::string_view(current.constData(), static_cast<std::size_t>(current.size())));
     Label3->setText(QString::fromStdString(shown));
     // The label sizes itself to its caption, growing to the right.
     Label3->resize(Label3->sizeHint().width(), Label3->height());

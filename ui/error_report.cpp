@@ -15,8 +15,9 @@ QString ErrorMessageText(const QByteArray& message) {
 QString ErrorReportText(const QString& message) {
     QString text = message;
     if (!text.isEmpty() && !text.endsWith(u'.')) text += u'.';
-    return text + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
-                                 "Press Cancel to kill the program.");
+    return text + QStringLiteral(
+                      "\n\nPress OK to ignore and risk data corruption.\n"
+                      "Press Cancel to kill the program.");
 }
 
 bool ShowErrorReport(const QString& message, QWidget* parent) {

@@ -15,7 +15,8 @@ namespace {
 QIcon ApplicationIcon() {
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/fuse-wire-calculator-%1.png").arg(size), QSize(size, size));
+        icon.addFile(QStringLiteral(":/icons/fuse-wire-calculator-%1.png").arg(size),
+                     QSize(size, size));
     }
     return icon;
 }
