@@ -1,6 +1,8 @@
 // Any text through the reader and the calculate action: no crash, no undefined behaviour, no
 // leak, and only the outcomes the calculation defines.
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -49,9 +51,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 namespace {
 
-// One pass of the checks; returns the time it took.
+// The processor time this thread has used: unlike the wall clock, it does not count the time
+// another process had the processor.
+std::chrono::nanoseconds ThreadTime() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+// One pass of the checks; returns the processor time it took.
 std::chrono::nanoseconds CheckOnce(std::string_view text) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadTime();
     try {
         const fuse::DecimalReading r = fuse::ReadDecimal(text);
         if (r.errorPos < 0 || r.errorPos > 256) Fail("error position out of range", text);
@@ -70,7 +80,7 @@ std::chrono::nanoseconds CheckOnce(std::string_view text) {
     } catch (const fuse::ArithmeticError&) {
         if (fuse::WireDiameter != before) Fail("an error changed the diameter", text);
     }
-    return std::chrono::steady_clock::now() - start;
+    return ThreadTime() - start;
 }
 
 }  // namespace
@@ -82,11 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     std::chrono::nanoseconds spent = CheckOnce(text);
-    // A slow pass may be the machine (the sanitizer recycling memory, another process); the
-    // input is slow only if it stays slow when run again.
+    // A slow pass may be the machine (the sanitizer's allocator, page faults, the hypervisor);
+    // an input is slow only if it stays slow when run again.
+    constexpr std::chrono::milliseconds kRetry{1};
     constexpr std::chrono::milliseconds kSlow{5};
-    for (int retry = 0; spent > kSlow && retry < 3; ++retry)
+    for (int retry = 0; spent > kRetry && retry < 3; ++retry) {
         spent = std::min(spent, CheckOnce(text));
+    }
     if (spent > kSlow) Fail("slow input", text);
     if (spent > slowest.time) slowest.time = spent;
     return 0;
