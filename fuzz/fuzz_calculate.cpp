@@ -33,7 +33,7 @@ bool IsResultText(std::string_view s) {
 struct Slowest {
     std::chrono::nanoseconds time{0};
     ~Slowest() {
-        std::fprintf(stderr, "slowest input: %lld us\n",
+        std::fprintf(stderr, "slowest input: %lld us of processor time (best of its runs)\n",
                      static_cast<long long>(time.count() / 1000));
     }
 } slowest;
