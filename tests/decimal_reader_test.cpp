@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -31,38 +32,41 @@ TEST_P(ReadDecimalTable, ValueAndErrorPosition) {
 
 const std::string k255Digits(255, '9');
 
+// Every digit rounds twice (times ten, plus the digit), each time to the significand of long
+// double; worked out with exact rationals for the x87 80-bit format and for IEEE quadruple
+// precision (long double on processors without the x87, such as 64-bit Arm).
+#if LDBL_MANT_DIG == 64
+constexpr long double k255DigitsValue = 0x1.10cb132c2ff630e8p+847L;
+#elif LDBL_MANT_DIG == 113
+constexpr long double k255DigitsValue = 0x1.10cb132c2ff630e2fc5f4cf8f4c6p+847L;
+#else
+#error "expected values are worked out for the 80-bit and the quadruple long double only"
+#endif
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadDecimalTable,
-    ::testing::Values(
-        ReadCase{"Twelve", "12", 12.0L, 0},
-        ReadCase{"TwoSpacesTwelve", "  12", 12.0L, 0},
-        ReadCase{"TabsAndSpaces", "\t \t7", 7.0L, 0},
-        ReadCase{"PlusOnePointFive", "+1.5", 1.5L, 0},
-        ReadCase{"MinusThree", "-3", -3.0L, 0},
-        ReadCase{"PointFive", ".5", 0.5L, 0},
-        ReadCase{"FivePoint", "5.", 5.0L, 0},
-        ReadCase{"OneE3", "1e3", 1000.0L, 0},
-        ReadCase{"TwoPointFiveEMinus1", "2.5E-1", 0.25L, 0},
-        ReadCase{"OneE2SameAsHundred", "1e2", 100.0L, 0},
-        ReadCase{"Zero", "0", 0.0L, 0},
-        ReadCase{"MinusZero", "-0", -0.0L, 0},
-        ReadCase{"FractionMovesExponentDown", "12.5e1", 125.0L, 0},
-        ReadCase{"OneEMinus5000UnderflowsToZero", "1e-5000", 0.0L, 0},
-        // Every digit rounds twice (times ten, plus the digit); worked out with exact rationals.
-        ReadCase{"Longest255Digits", k255Digits, 0x1.10cb132c2ff630e8p+847L, 0},
-        ReadCase{"Empty", "", 0.0L, 1},
-        ReadCase{"TrailingSpace", "12 ", 0.0L, 3},
-        ReadCase{"Comma", "1,5", 0.0L, 2},
-        ReadCase{"LoneFullStop", ".", 0.0L, 2},
-        ReadCase{"LoneMinus", "-", 0.0L, 2},
-        ReadCase{"TwoSigns", "+-1", 0.0L, 2},
-        ReadCase{"ExponentWithoutDigits", "1e", 0.0L, 3},
-        ReadCase{"ExponentSignWithoutDigits", "1e+", 0.0L, 4},
-        ReadCase{"LetterFirst", "x1", 0.0L, 1},
-        ReadCase{"CyrillicAfterDigits", "10\xD0\x90", 0.0L, 3},
-        ReadCase{"TrailingAfterLargeExponent", "1e400x", 0.0L, 6},
-        ReadCase{"Text256Bytes", std::string(256, '1'), 0.0L, 256},
-        ReadCase{"Text256Spaces", std::string(256, ' '), 0.0L, 256}),
+    ::testing::Values(ReadCase{"Twelve", "12", 12.0L, 0},
+                      ReadCase{"TwoSpacesTwelve", "  12", 12.0L, 0},
+                      ReadCase{"TabsAndSpaces", "\t \t7", 7.0L, 0},
+                      ReadCase{"PlusOnePointFive", "+1.5", 1.5L, 0},
+                      ReadCase{"MinusThree", "-3", -3.0L, 0}, ReadCase{"PointFive", ".5", 0.5L, 0},
+                      ReadCase{"FivePoint", "5.", 5.0L, 0}, ReadCase{"OneE3", "1e3", 1000.0L, 0},
+                      ReadCase{"TwoPointFiveEMinus1", "2.5E-1", 0.25L, 0},
+                      ReadCase{"OneE2SameAsHundred", "1e2", 100.0L, 0},
+                      ReadCase{"Zero", "0", 0.0L, 0}, ReadCase{"MinusZero", "-0", -0.0L, 0},
+                      ReadCase{"FractionMovesExponentDown", "12.5e1", 125.0L, 0},
+                      ReadCase{"OneEMinus5000UnderflowsToZero", "1e-5000", 0.0L, 0},
+                      ReadCase{"Longest255Digits", k255Digits, k255DigitsValue, 0},
+                      ReadCase{"Empty", "", 0.0L, 1}, ReadCase{"TrailingSpace", "12 ", 0.0L, 3},
+                      ReadCase{"Comma", "1,5", 0.0L, 2}, ReadCase{"LoneFullStop", ".", 0.0L, 2},
+                      ReadCase{"LoneMinus", "-", 0.0L, 2}, ReadCase{"TwoSigns", "+-1", 0.0L, 2},
+                      ReadCase{"ExponentWithoutDigits", "1e", 0.0L, 3},
+                      ReadCase{"ExponentSignWithoutDigits", "1e+", 0.0L, 4},
+                      ReadCase{"LetterFirst", "x1", 0.0L, 1},
+                      ReadCase{"CyrillicAfterDigits", "10\xD0\x90", 0.0L, 3},
+                      ReadCase{"TrailingAfterLargeExponent", "1e400x", 0.0L, 6},
+                      ReadCase{"Text256Bytes", std::string(256, '1'), 0.0L, 256},
+                      ReadCase{"Text256Spaces", std::string(256, ' '), 0.0L, 256}),
     [](const auto& info) { return info.param.name; });
 
 // Text whose extended value lies exactly half-way between two doubles: storing it rounds to
@@ -86,16 +90,25 @@ TEST_P(ReadDecimalTies, StoringRoundsTheExtendedValue) {
     EXPECT_EQ(static_cast<double>(r.value), c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ReadDecimalTies,
-    ::testing::Values(
-        // Nearest double: 0x1.7b7ffec284603p+8.
-        TieCase{"TieDownToEven", "379.49998107654406", 0x1.7b7ffec2846028p+8L,
-                0x1.7b7ffec284602p+8},
-        // Nearest double: 0x1.24e7759ac8fa1p-2.
-        TieCase{"TieUpToEven", "0.2860391975138956988", 0x1.24e7759ac8fa18p-2L,
-                0x1.24e7759ac8fa2p-2}),
-    [](const auto& info) { return info.param.name; });
+#if LDBL_MANT_DIG == 64
+// Nearest double: 0x1.7b7ffec284603p+8.
+const TieCase kTieDown{"TieDownToEven", "379.49998107654406", 0x1.7b7ffec2846028p+8L,
+                       0x1.7b7ffec284602p+8};
+// Nearest double: 0x1.24e7759ac8fa1p-2.
+const TieCase kTieUp{"TieUpToEven", "0.2860391975138956988", 0x1.24e7759ac8fa18p-2L,
+                     0x1.24e7759ac8fa2p-2};
+#else
+// The ties belong to the 80-bit format. In quadruple precision the same texts read to values
+// just beside the half-way point, on the side of the decimal, and storing gives the double
+// nearest the decimal.
+const TieCase kTieDown{"TieDownToEven", "379.49998107654406", 0x1.7b7ffec284602800dd300902556dp+8L,
+                       0x1.7b7ffec284603p+8};
+const TieCase kTieUp{"TieUpToEven", "0.2860391975138956988", 0x1.24e7759ac8fa17ff41f79a077b98p-2L,
+                     0x1.24e7759ac8fa1p-2};
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadDecimalTies, ::testing::Values(kTieDown, kTieUp),
+                         [](const auto& info) { return info.param.name; });
 
 class ReadDecimalOverflow : public ::testing::TestWithParam<const char*> {};
 

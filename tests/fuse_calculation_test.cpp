@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -38,28 +39,23 @@ TEST_P(WorkedResults, ResultText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Currents, WorkedResults,
-    ::testing::Values(WorkedCase{"Copper10", "10", 80.0, "0.25"},
-                      WorkedCase{"Copper80", "80", 80.0, "1"},
-                      WorkedCase{"Copper100", "100", 80.0, "1.16"},
-                      WorkedCase{"Copper1000", "1000", 80.0, "5.39"},
-                      WorkedCase{"Aluminium10", "10", 59.6, "0.3"},
-                      WorkedCase{"Iron10", "10", 24.6, "0.55"},
-                      WorkedCase{"Iron1000", "1000", 24.6, "11.82"},
-                      WorkedCase{"Tin10", "10", 12.8, "0.85"},
-                      WorkedCase{"Nickelin10", "10", 40.8, "0.39"},
-                      WorkedCase{"CopperHundredthRoundsToZero", "0.01", 80.0, "0"},
-                      WorkedCase{"SmallestDoubleRoundsToZero", "4.9406564584124654e-324", 80.0,
-                                 "0"},
-                      WorkedCase{"Iron933HeldBelowHundredth", "933", 24.6, "11.29"},
-                      WorkedCase{"Tin291HeldBelowHundredth", "291", 12.8, "8.03"},
-                      WorkedCase{"ExponentForm", "1e27", 80.0, "5.38608672507971E16"},
-                      WorkedCase{"Zero", "0", 24.6, "---"},
-                      WorkedCase{"MinusZero", "-0", 24.6, "---"},
-                      WorkedCase{"Negative", "-5", 12.8, "---"},
-                      WorkedCase{"Comma", "10,5", 40.8, "---"},
-                      WorkedCase{"Empty", "", 80.0, "---"},
-                      WorkedCase{"UnderflowsToZero", "1e-5000", 80.0, "---"},
-                      WorkedCase{"TrailingAfterLargeExponent", "1e400x", 80.0, "---"}),
+    ::testing::Values(
+        WorkedCase{"Copper10", "10", 80.0, "0.25"}, WorkedCase{"Copper80", "80", 80.0, "1"},
+        WorkedCase{"Copper100", "100", 80.0, "1.16"},
+        WorkedCase{"Copper1000", "1000", 80.0, "5.39"},
+        WorkedCase{"Aluminium10", "10", 59.6, "0.3"}, WorkedCase{"Iron10", "10", 24.6, "0.55"},
+        WorkedCase{"Iron1000", "1000", 24.6, "11.82"}, WorkedCase{"Tin10", "10", 12.8, "0.85"},
+        WorkedCase{"Nickelin10", "10", 40.8, "0.39"},
+        WorkedCase{"CopperHundredthRoundsToZero", "0.01", 80.0, "0"},
+        WorkedCase{"SmallestDoubleRoundsToZero", "4.9406564584124654e-324", 80.0, "0"},
+        WorkedCase{"Iron933HeldBelowHundredth", "933", 24.6, "11.29"},
+        WorkedCase{"Tin291HeldBelowHundredth", "291", 12.8, "8.03"},
+        WorkedCase{"ExponentForm", "1e27", 80.0, "5.38608672507971E16"},
+        WorkedCase{"Zero", "0", 24.6, "---"}, WorkedCase{"MinusZero", "-0", 24.6, "---"},
+        WorkedCase{"Negative", "-5", 12.8, "---"}, WorkedCase{"Comma", "10,5", 40.8, "---"},
+        WorkedCase{"Empty", "", 80.0, "---"},
+        WorkedCase{"UnderflowsToZero", "1e-5000", 80.0, "---"},
+        WorkedCase{"TrailingAfterLargeExponent", "1e400x", 80.0, "---"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(FuseCalculationTest, ComputeWireDiameterGivesTheDoubleNearestTheHundredths) {
@@ -96,10 +92,16 @@ TEST_F(FuseCalculationTest, NonPositiveCurrentIsKept) {
 }
 
 TEST_F(FuseCalculationTest, StoredCurrentIsTheReadValueRoundedToDouble) {
+    CalculateFuse("379.49998107654406");
+#if LDBL_MANT_DIG == 64
     // The extended value of this text lies half-way between two doubles: the stored current is
     // the even one, and the calculation starts from it.
-    CalculateFuse("379.49998107654406");
     EXPECT_EQ(FuseCurrent, 0x1.7b7ffec284602p+8);
+#else
+    // In quadruple precision the value lies just above the half-way point (the tie belongs to
+    // the 80-bit format): the stored current is the double nearest the decimal.
+    EXPECT_EQ(FuseCurrent, 0x1.7b7ffec284603p+8);
+#endif
 }
 
 TEST_F(FuseCalculationTest, SeparatorFollowsDecimalSeparator) {

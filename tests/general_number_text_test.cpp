@@ -28,16 +28,13 @@ TEST_P(FormatGeneralTable, WithFullStop) {
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatGeneralTable,
     ::testing::Values(
-        FormatCase{"Zero", 0.0, "0"},
-        FormatCase{"MinusZero", -0.0, "0"},
-        FormatCase{"FiveHundredths", 0.05, "0.05"},
-        FormatCase{"ThreeTenths", 0.3, "0.3"},
+        FormatCase{"Zero", 0.0, "0"}, FormatCase{"MinusZero", -0.0, "0"},
+        FormatCase{"FiveHundredths", 0.05, "0.05"}, FormatCase{"ThreeTenths", 0.3, "0.3"},
         FormatCase{"TwentyNineHundredths", 0.29, "0.29"},  // held a hair below 0.29
         FormatCase{"ElevenPointEightTwo", 11.82, "11.82"},
         FormatCase{"ElevenPointTwoNine", 11.29, "11.29"},  // a hair below, and 14 digits on
         FormatCase{"EightPointZeroThree", 8.03, "8.03"},
-        FormatCase{"TwoPointTwoSeven", 2.27, "2.27"},
-        FormatCase{"One", 1.0, "1"},
+        FormatCase{"TwoPointTwoSeven", 2.27, "2.27"}, FormatCase{"One", 1.0, "1"},
         FormatCase{"Hundred", 100.0, "100"},
         FormatCase{"FifteenDigitInteger", 100000000000000.0, "100000000000000"},
         FormatCase{"LargestFifteenDigits", 999999999999999.0, "999999999999999"},
@@ -45,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"TieToEvenDown", 225179981368524.5, "225179981368524"},
         FormatCase{"TieToEvenUp", 225179981368525.5, "225179981368526"},
         FormatCase{"RoundsUpTo1E15", 999999999999999.5, "1E15"},
-        FormatCase{"TenToThe15", 1e15, "1E15"},
-        FormatCase{"OnePointFiveE20", 1.5e20, "1.5E20"},
+        FormatCase{"TenToThe15", 1e15, "1E15"}, FormatCase{"OnePointFiveE20", 1.5e20, "1.5E20"},
         FormatCase{"Sixteen9s", 9999999999999998.0, "1E16"},
         FormatCase{"HundredThousandth", 0.00001, "0.00001"},
         FormatCase{"BelowHundredThousandth", 0.0000099999999999999999, "1E-5"},
@@ -66,8 +62,12 @@ TEST(FormatGeneral, UsesTheDecimalSeparatorInBothForms) {
     EXPECT_EQ(FormatGeneral(80.0), "80");
     // A separator outside ASCII stays one whole character.
     DecimalSeparator = Utf8Char(U'\u066B');  // ARABIC DECIMAL SEPARATOR
-    EXPECT_EQ(FormatGeneral(0.25), "0\xD9\xAB" "25");
-    EXPECT_EQ(FormatGeneral(1.5e-7), "1\xD9\xAB" "5E-7");
+    EXPECT_EQ(FormatGeneral(0.25),
+              "0\xD9\xAB"
+              "25");
+    EXPECT_EQ(FormatGeneral(1.5e-7),
+              "1\xD9\xAB"
+              "5E-7");
 }
 
 TEST(Utf8Char, EncodesOneCharacterAndRefusesNonCharacters) {

@@ -9,9 +9,8 @@
 // size); at 2e-18 the band is already too narrow for currents near 10^23 A.
 
 #include <gmp.h>
-#include <mpfr.h>
-
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
 #include <cmath>
 #include <cstdio>

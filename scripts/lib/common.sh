@@ -8,8 +8,15 @@ say() { printf '==> %s\n' "$*"; }
 ensure_packages() {
     local missing=()
     local p
+    local native
+    native=$(dpkg --print-architecture)
     for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+        # A name without an architecture means the machine's own (or "all"), not a foreign
+        # one that happens to be installed too.
+        local arch_wanted="$native|all"
+        [[ $p == *:* ]] && arch_wanted=${p##*:}
+        dpkg-query -W -f='${Status} ${Architecture}\n' "$p" 2>/dev/null |
+            grep -qE "^install ok installed ($arch_wanted)\$" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     say "installing ${missing[*]}"
