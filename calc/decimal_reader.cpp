@@ -137,10 +137,4 @@ DecimalReading ReadDecimal(std::string_view text) {
     return {value, 0};
 }
 
-double StoreAsDouble(long double value) {
-    const double stored = static_cast<double>(value);
-    if (std::isinf(stored)) throw FloatingPointOverflow();
-    return stored;
-}
-
 }  // namespace fuse

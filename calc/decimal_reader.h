@@ -25,8 +25,11 @@
 // too long for 32 bits saturates at 2^31 - 1 and therefore overflows too. Values too small
 // for the extended range become 0 silently.
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
+
+#include "arithmetic_error.h"
 
 namespace fuse {
 
@@ -41,6 +44,12 @@ DecimalReading ReadDecimal(std::string_view text);
 
 // A value read, stored as a double (rounded to nearest); FloatingPointOverflow when it lies
 // beyond the double range.
-double StoreAsDouble(long double value);
+inline double StoreAsDouble(long double value) {
+    const double stored = static_cast<double>(value);
+    if (std::isinf(stored)) [[unlikely]] {
+        throw FloatingPointOverflow();
+    }
+    return stored;
+}
 
 }  // namespace fuse
