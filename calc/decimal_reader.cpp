@@ -21,11 +21,13 @@ public:
     PowersOfTen() {
         const extended::ArithmeticScope scope;
         long double p = 1.0L;
+        // Stops before the multiplication that would overflow, so that building the table
+        // leaves no overflow flag behind for the rest of the program.
         for (;;) {
             powers_[size_++] = p;
-            const long double next = p * 10.0L;
-            if (std::isinf(next) || size_ == powers_.size()) break;
-            p = next;
+            if (p > std::numeric_limits<long double>::max() / 10.0L || size_ == powers_.size())
+                break;
+            p *= 10.0L;
         }
     }
 

@@ -24,7 +24,6 @@ public:
     // A code point that is not a character (a surrogate, or beyond U+10FFFF) gives ".".
     constexpr explicit Utf8Char(char32_t c = U'.') { Encode(c); }
     std::string_view view() const { return {bytes_, size_}; }
-    friend bool operator==(const Utf8Char& a, const Utf8Char& b) { return a.view() == b.view(); }
 
 private:
     constexpr void Encode(char32_t c);
