@@ -49,6 +49,77 @@ std::optional<char32_t> SingleCharacter(std::string_view word) {
 
 UsageError Usage(std::string message) { return {std::move(message) + "\nTry 'fuse-wire --help'."}; }
 
+struct OptionSpec {
+    char shortName;
+    std::string_view longName;
+    bool takesValue;
+};
+
+constexpr OptionSpec kOptionSpecs[] = {
+    {'m', "material", true}, {'s', "separator", true}, {'d', "diameter", false},
+    {'t', "table", false},   {'c', "csv", false},      {'h', "help", false},
+    {'V', "version", false},
+};
+
+const OptionSpec* FindLong(std::string_view name) {
+    for (const OptionSpec& spec : kOptionSpecs) {
+        if (spec.longName == name) return &spec;
+    }
+    return nullptr;
+}
+
+const OptionSpec* FindShort(char name) {
+    for (const OptionSpec& spec : kOptionSpecs) {
+        if (spec.shortName == name) return &spec;
+    }
+    return nullptr;
+}
+
+UsageError UnknownOption(std::string_view word) {
+    return Usage("fuse-wire: unknown option '" + std::string(word) +
+                 "'; to give an input that starts with '-', put '--' before it");
+}
+
+// Applies one option; a command other than Options ends the parsing (help, version, an error).
+std::optional<Command> Apply(const OptionSpec& spec, std::string_view value, Options& options) {
+    switch (spec.shortName) {
+        case 'h':
+            return ShowHelp{};
+        case 'V':
+            return ShowVersion{};
+        case 'd':
+            options.direction = Direction::kCurrentForDiameter;
+            break;
+        case 't':
+            if (options.layout == Layout::kLines) options.layout = Layout::kTable;
+            break;
+        case 'c':
+            options.layout = Layout::kCsv;
+            break;
+        case 'm': {
+            const std::optional<Material> m = FindMaterial(value);
+            if (!m) {
+                return Usage("fuse-wire: unknown material '" + std::string(value) +
+                             "'; valid: " + MaterialList());
+            }
+            options.material = *m;
+            options.materialGiven = true;
+            break;
+        }
+        case 's': {
+            const std::optional<char32_t> c = SingleCharacter(value);
+            if (!c) {
+                return Usage("fuse-wire: separator '" + std::string(value) +
+                             "' is not one character; valid: any single character, "
+                             "such as '.' or ','");
+            }
+            options.separator = Utf8Char(*c);
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Command ParseCommandLine(std::span<const char* const> args) {
@@ -56,55 +127,62 @@ Command ParseCommandLine(std::span<const char* const> args) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view word = args[i];
-        if (optionsEnded || word.size() < 2 || word[0] != '-' || (word[1] != '-' && word != "-h")) {
-            // A lone "-" or a negative number is an input; so is anything after "--".
+        if (optionsEnded || word.empty() || word[0] != '-') {
             options.inputs.push_back(word);
             continue;
         }
         if (word == "--") {
             optionsEnded = true;
-        } else if (word == "--help" || word == "-h") {
-            return ShowHelp{};
-        } else if (word == "--version") {
-            return ShowVersion{};
-        } else if (word == "--diameter") {
-            options.direction = Direction::kCurrentForDiameter;
-        } else if (word == "--table") {
-            if (options.layout == Layout::kLines) options.layout = Layout::kTable;
-        } else if (word == "--csv") {
-            options.layout = Layout::kCsv;
-        } else if (word == "--material" || word == "--separator") {
-            if (i + 1 == args.size()) {
-                return Usage("fuse-wire: option '" + std::string(word) + "' needs a value");
-            }
-            const std::string_view value = args[++i];
-            if (word == "--material") {
-                const std::optional<Material> m = FindMaterial(value);
-                if (!m) {
-                    return Usage("fuse-wire: unknown material '" + std::string(value) +
-                                 "'; valid: " + MaterialList());
-                }
-                options.material = *m;
-                options.materialGiven = true;
-            } else {
-                const std::optional<char32_t> c = SingleCharacter(value);
-                if (!c) {
-                    return Usage("fuse-wire: separator '" + std::string(value) +
-                                 "' is not one character; valid: any single character, "
-                                 "such as '.' or ','");
-                }
-                options.separator = Utf8Char(*c);
-            }
-        } else {
-            return Usage("fuse-wire: unknown option '" + std::string(word) +
-                         "'; valid: --material NAME, --separator C, --diameter, --table, --csv, "
-                         "--help, --version, --");
+            continue;
         }
+        std::optional<Command> ended;
+        if (word.starts_with("--")) {
+            // --name, --name VALUE or --name=VALUE
+            const std::size_t equals = word.find('=');
+            const std::string_view name = word.substr(0, equals);
+            const OptionSpec* spec = FindLong(name.substr(2));
+            if (spec == nullptr) return UnknownOption(name);
+            std::string_view value;
+            if (equals != std::string_view::npos) {
+                if (!spec->takesValue) {
+                    return Usage("fuse-wire: option '" + std::string(name) +
+                                 "' takes no value");
+                }
+                value = word.substr(equals + 1);
+            } else if (spec->takesValue) {
+                if (i + 1 == args.size()) {
+                    return Usage("fuse-wire: option '" + std::string(name) + "' needs a value");
+                }
+                value = args[++i];
+            }
+            ended = Apply(*spec, value, options);
+        } else {
+            // -x, several flags together (-dt), or a flag with its value (-m NAME, -mNAME)
+            if (word.size() == 1) return UnknownOption(word);
+            for (std::size_t j = 1; j < word.size() && !ended; ++j) {
+                const OptionSpec* spec = FindShort(word[j]);
+                if (spec == nullptr) return UnknownOption(word);
+                std::string_view value;
+                if (spec->takesValue) {
+                    if (j + 1 < word.size()) {
+                        value = word.substr(j + 1);
+                    } else if (i + 1 < args.size()) {
+                        value = args[++i];
+                    } else {
+                        return Usage("fuse-wire: option '-" + std::string(1, spec->shortName) +
+                                     "' needs a value");
+                    }
+                    j = word.size();
+                }
+                ended = Apply(*spec, value, options);
+            }
+        }
+        if (ended) return *ended;
     }
     if (options.layout != Layout::kLines && options.materialGiven) {
         return Usage(
-            "fuse-wire: option '--material' does not go with '--table', which shows "
-            "every material");
+            "fuse-wire: option '--material' does not go with a table ('--table' or '--csv'), "
+            "which shows every material");
     }
     return options;
 }
@@ -129,16 +207,22 @@ std::string HelpText() {
         "message of an arithmetic fault (a value too large to compute).\n"
         "\n"
         "Options:\n"
-        "  --material NAME  the wire material (default copper)\n"
-        "  --diameter       inputs are diameters in mm; prints melting currents in A\n"
-        "  --table          a table with a column per material, a row per input; without\n"
-        "                   inputs, the common fuse ratings 1 to 100 A (or, with --diameter,\n"
-        "                   common wire diameters)\n"
-        "  --csv            the table as comma-separated values (RFC 4180), for spreadsheets\n"
-        "  --separator C    the decimal separator of the results (default '.')\n"
-        "  --               ends the options, so that '-5' can be given as an input\n"
-        "  --help           shows this text\n"
-        "  --version        shows the version\n"
+        "  -m, --material=NAME  the wire material (default copper)\n"
+        "  -d, --diameter       inputs are diameters in mm; prints melting currents in A\n"
+        "  -t, --table          a table with a column per material, a row per input; without\n"
+        "                       inputs, the common fuse ratings 1 to 100 A (or, with\n"
+        "                       --diameter, common wire diameters)\n"
+        "  -c, --csv            the table as comma-separated values (RFC 4180), for\n"
+        "                       spreadsheets; implies --table\n"
+        "  -s, --separator=C    the decimal separator of the results (default '.')\n"
+        "  -h, --help           shows this text\n"
+        "  -V, --version        shows the version\n"
+        "  --                   ends the options\n"
+        "\n"
+        "A value goes after its option as the next word or joined to it: '-m iron', '-miron',\n"
+        "'--material iron', '--material=iron'. Flags may be joined: '-dt' is '-d -t'.\n"
+        "Every word that starts with '-' before '--' is an option, so an input that starts\n"
+        "with '-' (such as '-5', or '-' itself) goes after '--': fuse-wire -- -5\n"
         "\n"
         "Materials (NAME or the window's caption, and the constant k):\n";
     for (const Material& m : kMaterials) {
@@ -165,11 +249,16 @@ std::string HelpText() {
         "Examples:\n"
         "  fuse-wire 10                      0.25 (mm of copper for 10 A)\n"
         "  fuse-wire --material iron 10      0.55\n"
+        "  fuse-wire -m iron -- -5 10        --- and 0.55\n"
         "  fuse-wire --diameter 0.25         10 (A for 0.25 mm of copper)\n"
         "  fuse-wire --table --csv > fuses.csv\n"
         "\n"
+        "In the aligned table, a control character in an input is shown as an escape, such as\n"
+        "\\n for a line break or \\x01, and a backslash as \\\\; CSV holds inputs as they are.\n"
+        "\n"
         "Exit status: 0 when every input was computed or rejected, 1 when an arithmetic error\n"
-        "was reported, 2 for a usage error.\n";
+        "was reported, 2 for a usage error, 3 when reading the input or writing the output\n"
+        "failed (the message names the cause; the answers written before it stay).\n";
     return text;
 }
 

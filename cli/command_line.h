@@ -19,7 +19,7 @@ enum class Direction {
 enum class Layout {
     kLines,  // one output line per input
     kTable,  // --table: a row per input, a column per material, aligned for people
-    kCsv,    // --table --csv: the same as comma-separated values (RFC 4180)
+    kCsv,    // --csv (alone or with --table): the table as comma-separated values (RFC 4180)
 };
 
 struct Options {

@@ -13,7 +13,7 @@ bool AppendResult(std::string& out, std::string_view input, Direction direction,
             MaterialConstant = k;
             AppendCalculateFuse(out, input);
         } else {
-            AppendMeltingCurrent(out, input, k);
+            AppendMeltingCurrent(out, input, k, DecimalSeparator);
         }
         return false;
     } catch (const ArithmeticError& e) {

@@ -42,6 +42,33 @@ std::string Aligned(const std::vector<Row>& rows) {
     return text;
 }
 
+// The input as the aligned table shows it, on one line and with a known width: control
+// characters as escapes (\t, \n, \r or \xHH), and a backslash doubled so that an escape is
+// never ambiguous.
+std::string Escaped(std::string_view input) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (char c : input) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            shown += "\\\\";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (b < 0x20 || b == 0x7F) {
+            shown += "\\x";
+            shown += kHex[b >> 4];
+            shown += kHex[b & 0xF];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 void AppendCsvField(std::string& text, std::string_view field) {
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
         text += field;
@@ -86,7 +113,7 @@ Table MakeTable(const Options& options) {
     for (const Material& m : kMaterials) header.emplace_back(m.name);
     rows.push_back(std::move(header));
     for (std::string_view input : inputs) {
-        Row row{std::string(input)};
+        Row row{options.layout == Layout::kCsv ? std::string(input) : Escaped(input)};
         for (const Material& m : kMaterials) {
             std::string cell;
             if (AppendResult(cell, input, options.direction, m.k)) table.errors = true;
