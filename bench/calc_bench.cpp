@@ -23,19 +23,19 @@ void BM_CalculateFuse(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateFuse);
 
-// The same, appending to a reused buffer, as fuse-wire does.
-void BM_AppendCalculateFuse(benchmark::State& state) {
-    fuse::MaterialConstant = 80.0;
+// The diameter text without the calculator state, appended to a reused buffer, as fuse-wire
+// does.
+void BM_AppendDiameterText(benchmark::State& state) {
     std::string out;
     std::size_t i = 0;
     for (auto _ : state) {
         out.clear();
-        fuse::AppendCalculateFuse(out, kOrdinaryTexts[i]);
+        fuse::AppendDiameterText(out, kOrdinaryTexts[i], 80.0, fuse::Utf8Char(U'.'));
         benchmark::DoNotOptimize(out.data());
         i = (i + 1) % kOrdinaryTexts.size();
     }
 }
-BENCHMARK(BM_AppendCalculateFuse);
+BENCHMARK(BM_AppendDiameterText);
 
 void BM_ComputeWireDiameter(benchmark::State& state) {
     const double currents[] = {10.0, 123.45, 2500.0};
@@ -82,7 +82,7 @@ void BM_FormatGeneral(benchmark::State& state) {
     const double values[] = {0.25, 11.29, 5.39};
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(fuse::FormatGeneral(values[i]));
+        benchmark::DoNotOptimize(fuse::FormatGeneral(values[i], fuse::Utf8Char(U'.')));
         i = (i + 1) % 3;
     }
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "utf8_char.h"
+
 namespace fuse {
 
 // The calculator's state: one set per process, shared by the window's handlers and
@@ -18,5 +20,8 @@ extern double FuseCurrent;
 extern std::int32_t ReadErrorPos;
 // The last diameter computed, in millimetres; kept when a text is rejected.
 extern double WireDiameter;
+
+// The decimal separator of the result texts: "." until start-up sets the user's.
+extern Utf8Char DecimalSeparator;
 
 }  // namespace fuse

@@ -1,9 +1,13 @@
 #include "fuse_calculation.h"
 
+#include <array>
 #include <cfloat>
-#include <cmath>
+#include <cstddef>
 
+#include "decimal_reader.h"
 #include "extended_math.h"
+#include "general_number_text.h"
+#include "materials.h"
 
 namespace fuse {
 namespace {
@@ -14,6 +18,29 @@ constexpr long double kOneThird = 0x1.5555555555555555555555555555p-2L;
 static_assert(kOneThird == 0xA.AAAAAAAAAAAAAABp-5L, "the 80-bit value nearest 1/3");
 #endif
 
+// B = exp(2 ln k), checked. Called inside an ArithmeticScope, after ClearFaults.
+long double SquareOfConstant(double k) {
+    using namespace extended;
+    return CheckedExp(2.0L * CheckedLn(k));
+}
+
+// The same, for the named materials worked out on first use: the steps are exact functions
+// of k under the scope's fixed precision and rounding, so the stored bits are those that
+// computing anew would give.
+long double SquareOfMaterialConstant(double k) {
+    static const std::array<long double, kMaterials.size()> named = [] {
+        std::array<long double, kMaterials.size()> squares{};
+        for (std::size_t i = 0; i < squares.size(); ++i) {
+            squares[i] = SquareOfConstant(kMaterials[i].k);
+        }
+        return squares;
+    }();
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        if (k == kMaterials[i].k) return named[i];
+    }
+    return SquareOfConstant(k);
+}
+
 }  // namespace
 
 double ComputeWireDiameter(double current, double k) {
@@ -21,13 +48,31 @@ double ComputeWireDiameter(double current, double k) {
     const ArithmeticScope scope;
     ClearFaults();
     // The squares and the cube root go through the logarithm and the exponential, as defined;
-    // the order of the steps fixes every rounding.
+    // the order of the steps fixes every rounding. A cannot fault for a positive double, so
+    // taking B first reports the same fault as taking it second.
+    const long double b = SquareOfMaterialConstant(k);
     const long double a = CheckedExp(2.0L * CheckedLn(current));
-    const long double b = CheckedExp(2.0L * CheckedLn(k));
     const long double r = CheckedExp(CheckedLn(a / b) * kOneThird);
     return StoreHundredths(CheckedRoundToInt64(r * 100.0L));
 }
 
+void AppendDiameterText(std::string& out, std::string_view text, double k, Utf8Char separator) {
+    const DecimalReading reading = ReadDecimal(text);
+    const double current = StoreAsDouble(reading.value);
+    if (reading.errorPos == 0 && current > 0) {
+        AppendGeneral(out, ComputeWireDiameter(current, k), separator);
+    } else {
+        out += kRejectedText;
+    }
+}
+
+std::string DiameterText(std::string_view text, double k, Utf8Char separator) {
+    std::string out;
+    AppendDiameterText(out, text, k, separator);
+    return out;
+}
+
+// TRANSITIONAL
 void AppendCalculateFuse(std::string& out, std::string_view text) {
     FuseCurrentText.assign(text);
     const DecimalReading reading = ReadDecimal(text);
@@ -35,7 +80,7 @@ void AppendCalculateFuse(std::string& out, std::string_view text) {
     ReadErrorPos = reading.errorPos;
     if (ReadErrorPos == 0 && FuseCurrent > 0) {
         WireDiameter = ComputeWireDiameter(FuseCurrent, MaterialConstant);
-        AppendGeneral(out, WireDiameter);
+        AppendGeneral(out, WireDiameter, DecimalSeparator);
     } else {
         out += kRejectedText;
     }

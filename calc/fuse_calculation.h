@@ -6,31 +6,37 @@
 #include <string>
 #include <string_view>
 
-#include "arithmetic_error.h"
-#include "calculator_state.h"
-#include "decimal_reader.h"
-#include "general_number_text.h"
-#include "materials.h"
+#include "utf8_char.h"
 
 namespace fuse {
 
 // The rounded diameter, for current > 0 and k > 0. All intermediates are extended:
 //   A = exp(2 ln current), B = exp(2 ln k), R = exp(ln(A / B) * t) with t the extended nearest
 //   1/3, H = R * 100 rounded to a 64-bit integer (ties to even), result H / 100 as a double.
-// Throws InvalidFloatingPointOperation where H does not fit 64 bits (copper above about
-// 2.24e27 A), and DivisionByZero or InvalidFloatingPointOperation for arguments out of range.
+// B depends on k alone and comes out the same every time; for the named materials it is
+// worked out once. Throws InvalidFloatingPointOperation where H does not fit 64 bits (copper
+// above about 2.24e27 A), and DivisionByZero or InvalidFloatingPointOperation for a k out of
+// range.
 double ComputeWireDiameter(double current, double k);
 
-// The calculate action: reads `text` as the current, updates the calculator state and returns
-// the result text: the diameter for MaterialConstant, or "---" for text that is not read in
-// full or a current that is not positive. FloatingPointOverflow for a current beyond the double
-// range (also a negative one), and the faults of ReadDecimal and ComputeWireDiameter, leave the
-// state as far as it was updated and WireDiameter unchanged.
-std::string CalculateFuse(std::string_view text);
+// The diameter text for `text` read as a current (decimal_reader.h) with material constant k:
+// the diameter written with `separator` (general_number_text.h), or "---" for text that is not
+// read in full or a current that is not positive. Throws FloatingPointOverflow for a current
+// beyond the double range (also a negative one), and the faults of ReadDecimal and
+// ComputeWireDiameter. Appends to `out`, so that a caller can reuse its buffer.
+void AppendDiameterText(std::string& out, std::string_view text, double k, Utf8Char separator);
 
-// The same, appending the result to `out` (for callers that reuse a buffer).
-void AppendCalculateFuse(std::string& out, std::string_view text);
+std::string DiameterText(std::string_view text, double k, Utf8Char separator);
 
 inline constexpr std::string_view kRejectedText = "---";
 
+// TRANSITIONAL: the window's calculate action, to move beside the calculator state.
+std::string CalculateFuse(std::string_view text);
+void AppendCalculateFuse(std::string& out, std::string_view text);
+
 }  // namespace fuse
+
+#include "calculator_state.h"  // TRANSITIONAL
+#include "decimal_reader.h"  // TRANSITIONAL
+#include "general_number_text.h"  // TRANSITIONAL
+#include "materials.h"  // TRANSITIONAL

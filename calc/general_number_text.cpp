@@ -7,9 +7,6 @@
 #include <string_view>
 
 namespace fuse {
-
-Utf8Char DecimalSeparator;
-
 namespace {
 
 constexpr int kSignificantDigits = 15;
@@ -80,16 +77,16 @@ bool AppendHundredths(std::string& out, double value, std::string_view sep) {
 
 }  // namespace
 
-void AppendGeneral(std::string& out, double value) {
+void AppendGeneral(std::string& out, double value, Utf8Char separator) {
     if (value == 0.0) {
         out += '0';
         return;
     }
-    if (AppendHundredths(out, value, DecimalSeparator.view())) return;
+    const std::string_view sep = separator.view();
+    if (AppendHundredths(out, value, sep)) return;
     const double magnitude = std::fabs(value);
     const DecimalDigits d = RoundTo15(magnitude);
     const std::string_view digits(d.digits, static_cast<std::size_t>(d.count));
-    const std::string_view sep = DecimalSeparator.view();
     if (value < 0) out += '-';
 
     // The double nearest 0.00001 lies above it, so this is the exact comparison.
@@ -123,9 +120,9 @@ void AppendGeneral(std::string& out, double value) {
     out += digits.substr(integerDigits);
 }
 
-std::string FormatGeneral(double value) {
+std::string FormatGeneral(double value, Utf8Char separator) {
     std::string out;
-    AppendGeneral(out, value);
+    AppendGeneral(out, value, separator);
     return out;
 }
 

@@ -15,11 +15,11 @@ double ComputeMeltingCurrent(double diameter, double k) {
     return StoreHundredths(CheckedRoundToInt64(d32 * k * 100.0L));
 }
 
-void AppendMeltingCurrent(std::string& out, std::string_view text, double k) {
+void AppendMeltingCurrent(std::string& out, std::string_view text, double k, Utf8Char separator) {
     const DecimalReading reading = ReadDecimal(text);
     const double diameter = StoreAsDouble(reading.value);
     if (reading.errorPos == 0 && diameter > 0) {
-        AppendGeneral(out, ComputeMeltingCurrent(diameter, k));
+        AppendGeneral(out, ComputeMeltingCurrent(diameter, k), separator);
     } else {
         out += kRejectedText;
     }

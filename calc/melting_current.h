@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "utf8_char.h"
+
 namespace fuse {
 
 // For diameter > 0 and k > 0, in extended precision through the same logarithm and exponential
@@ -15,10 +17,10 @@ namespace fuse {
 double ComputeMeltingCurrent(double diameter, double k);
 
 // Reads `text` as a diameter (the current field's syntax) and appends the current for material
-// constant k, written like a diameter is, or "---" for text that is not read in full or a
-// diameter that is not positive. Raises the reader's faults, FloatingPointOverflow for a
-// diameter beyond the double range, and those of ComputeMeltingCurrent. Leaves the
-// calculator's state alone.
-void AppendMeltingCurrent(std::string& out, std::string_view text, double k);
+// constant k, written like a diameter is, with `separator`, or "---" for text that is not read
+// in full or a diameter that is not positive. Raises the reader's faults,
+// FloatingPointOverflow for a diameter beyond the double range, and those of
+// ComputeMeltingCurrent.
+void AppendMeltingCurrent(std::string& out, std::string_view text, double k, Utf8Char separator);
 
 }  // namespace fuse

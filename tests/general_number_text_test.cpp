@@ -5,8 +5,6 @@
 #include <ostream>
 #include <string>
 
-#include "state_guard.h"
-
 namespace fuse {
 namespace {
 
@@ -20,9 +18,7 @@ struct FormatCase {
 class FormatGeneralTable : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatGeneralTable, WithFullStop) {
-    const testing::StateGuard guard;
-    DecimalSeparator = Utf8Char(U'.');
-    EXPECT_EQ(FormatGeneral(GetParam().value), GetParam().text);
+    EXPECT_EQ(FormatGeneral(GetParam().value, Utf8Char(U'.')), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,17 +51,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(FormatGeneral, UsesTheDecimalSeparatorInBothForms) {
-    const testing::StateGuard guard;
-    DecimalSeparator = Utf8Char(U',');
-    EXPECT_EQ(FormatGeneral(1.16), "1,16");
-    EXPECT_EQ(FormatGeneral(1.5e20), "1,5E20");
-    EXPECT_EQ(FormatGeneral(80.0), "80");
+    const Utf8Char comma(U',');
+    EXPECT_EQ(FormatGeneral(1.16, comma), "1,16");
+    EXPECT_EQ(FormatGeneral(1.5e20, comma), "1,5E20");
+    EXPECT_EQ(FormatGeneral(80.0, comma), "80");
     // A separator outside ASCII stays one whole character.
-    DecimalSeparator = Utf8Char(U'\u066B');  // ARABIC DECIMAL SEPARATOR
-    EXPECT_EQ(FormatGeneral(0.25),
+    const Utf8Char arabic(U'\u066B');  // ARABIC DECIMAL SEPARATOR
+    EXPECT_EQ(FormatGeneral(0.25, arabic),
               "0\xD9\xAB"
               "25");
-    EXPECT_EQ(FormatGeneral(1.5e-7),
+    EXPECT_EQ(FormatGeneral(1.5e-7, arabic),
               "1\xD9\xAB"
               "5E-7");
 }

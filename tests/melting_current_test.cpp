@@ -26,9 +26,8 @@ protected:
 };
 
 TEST_P(MeltingCurrent, Text) {
-    DecimalSeparator = Utf8Char(U'.');
     std::string out;
-    AppendMeltingCurrent(out, GetParam().diameter, GetParam().k);
+    AppendMeltingCurrent(out, GetParam().diameter, GetParam().k, Utf8Char(U'.'));
     EXPECT_EQ(out, GetParam().current);
 }
 
@@ -47,9 +46,9 @@ INSTANTIATE_TEST_SUITE_P(Diameters, MeltingCurrent,
 
 TEST(MeltingCurrentErrors, FaultsCarryTheirMessages) {
     std::string out;
-    EXPECT_THROW(AppendMeltingCurrent(out, "1e400", 80.0), FloatingPointOverflow);
+    EXPECT_THROW(AppendMeltingCurrent(out, "1e400", 80.0, Utf8Char(U'.')), FloatingPointOverflow);
     // 100 * I no longer fits 64 bits.
-    EXPECT_THROW(AppendMeltingCurrent(out, "1e12", 80.0), InvalidFloatingPointOperation);
+    EXPECT_THROW(AppendMeltingCurrent(out, "1e12", 80.0, Utf8Char(U'.')), InvalidFloatingPointOperation);
     EXPECT_THROW(ComputeMeltingCurrent(0.0, 80.0), DivisionByZero);  // the logarithm of 0
     EXPECT_EQ(out, "");
 }
@@ -60,7 +59,7 @@ TEST(MeltingCurrentErrors, LeavesTheCalculatorStateAlone) {
     FuseCurrent = 7.0;
     WireDiameter = 0.5;
     std::string out;
-    AppendMeltingCurrent(out, "0.25", 80.0);
+    AppendMeltingCurrent(out, "0.25", 80.0, Utf8Char(U'.'));
     EXPECT_EQ(FuseCurrentText, "kept");
     EXPECT_EQ(FuseCurrent, 7.0);
     EXPECT_EQ(WireDiameter, 0.5);
