@@ -1,7 +1,10 @@
 // The fuse-wire program through its real binary.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,11 +14,18 @@
 namespace fuse {
 namespace {
 
+using testing::InputPart;
 using testing::ProgramResult;
+using testing::ProgramSession;
+using testing::RunOptions;
 using testing::RunProgram;
 
 ProgramResult FuseWire(const std::vector<std::string>& args, const std::string& input = {}) {
     return RunProgram(FUSE_WIRE_PROGRAM, args, input);
+}
+
+ProgramResult FuseWire(const std::vector<std::string>& args, const RunOptions& options) {
+    return RunProgram(FUSE_WIRE_PROGRAM, args, options);
 }
 
 TEST(FuseWireTool, ArgumentsGiveOneLineEach) {
@@ -132,7 +142,7 @@ TEST(FuseWireTool, DiameterTableGivesCurrents) {
 struct UsageCase {
     std::string name;
     std::vector<std::string> args;
-    std::string named;  // the word the message must name
+    std::string message;  // the first line on standard error; a line pointing to --help follows
     friend void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -142,17 +152,274 @@ TEST_P(FuseWireUsage, ExitsWithTwoAndNamesTheWord) {
     const ProgramResult r = FuseWire(GetParam().args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("'" + GetParam().named + "'"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "fuse-wire: " + GetParam().message + "\nTry 'fuse-wire --help'.\n");
 }
+
+const std::string kPutDashesFirst = "; to give an input that starts with '-', put '--' before it";
 
 INSTANTIATE_TEST_SUITE_P(
     Words, FuseWireUsage,
-    ::testing::Values(UsageCase{"UnknownMaterial", {"--material", "gold", "10"}, "gold"},
-                      UsageCase{"UnknownOption", {"--frobnicate"}, "--frobnicate"},
-                      UsageCase{"MissingValue", {"10", "--material"}, "--material"},
-                      UsageCase{"LongSeparator", {"--separator", "ab"}, "ab"},
-                      UsageCase{
-                          "MaterialWithTable", {"--table", "--material", "tin"}, "--material"}),
+    ::testing::Values(
+        UsageCase{"UnknownMaterial",
+                  {"--material", "gold", "10"},
+                  "unknown material 'gold'; valid: copper (Медь), aluminium (Алюминий), iron "
+                  "(Железо), tin (Олово), nickelin (Никелин)"},
+        UsageCase{"UnknownOption", {"--frobnicate"}, "unknown option '--frobnicate'" + kPutDashesFirst},
+        UsageCase{"UnknownOptionWithValue", {"--frob=1"}, "unknown option '--frob'" + kPutDashesFirst},
+        UsageCase{"SingleDashWord", {"-m", "iron", "-x", "10"}, "unknown option '-x'" + kPutDashesFirst},
+        UsageCase{"UnknownFlagAmongKnownOnes", {"-dx", "1"}, "unknown option '-dx'" + kPutDashesFirst},
+        UsageCase{"NegativeNumber", {"10", "-5"}, "unknown option '-5'" + kPutDashesFirst},
+        UsageCase{"LoneDash", {"-"}, "unknown option '-'" + kPutDashesFirst},
+        UsageCase{"MissingValue", {"10", "--material"}, "option '--material' needs a value"},
+        UsageCase{"MissingShortValue", {"10", "-s"}, "option '-s' needs a value"},
+        UsageCase{"ValueForAFlag", {"--diameter=1"}, "option '--diameter' takes no value"},
+        UsageCase{"LongSeparator",
+                  {"--separator", "ab"},
+                  "separator 'ab' is not one character; valid: any single character, such as "
+                  "'.' or ','"},
+        UsageCase{"MaterialWithTable",
+                  {"--table", "--material", "tin"},
+                  "option '--material' does not go with a table ('--table' or '--csv'), which "
+                  "shows every material"},
+        UsageCase{"MaterialWithCsv",
+                  {"-c", "-m", "tin"},
+                  "option '--material' does not go with a table ('--table' or '--csv'), which "
+                  "shows every material"}),
+    [](const auto& info) { return info.param.name; });
+
+struct SpellingCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string out;
+    friend void PrintTo(const SpellingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FuseWireSpelling : public ::testing::TestWithParam<SpellingCase> {};
+
+TEST_P(FuseWireSpelling, MeansTheSameAsTheLongForm) {
+    const ProgramResult r = FuseWire(GetParam().args);
+    EXPECT_EQ(r.out, GetParam().out);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
+const std::string kCsvOfTen =
+    "current (A),copper,aluminium,iron,tin,nickelin\r\n10,0.25,0.3,0.55,0.85,0.39\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, FuseWireSpelling,
+    ::testing::Values(
+        SpellingCase{"MaterialLong", {"--material", "iron", "10"}, "0.55\n"},
+        SpellingCase{"MaterialLongJoined", {"--material=iron", "10"}, "0.55\n"},
+        SpellingCase{"MaterialShort", {"-m", "iron", "10"}, "0.55\n"},
+        SpellingCase{"MaterialShortJoined", {"-miron", "10"}, "0.55\n"},
+        SpellingCase{"MaterialShortByCaption", {"-m", "Железо", "10"}, "0.55\n"},
+        SpellingCase{"SeparatorLongJoined", {"--separator=,", "10"}, "0,25\n"},
+        SpellingCase{"SeparatorShort", {"-s", ",", "10"}, "0,25\n"},
+        SpellingCase{"SeparatorShortJoined", {"-s,", "10"}, "0,25\n"},
+        SpellingCase{"SeparatorIsADash", {"-s", "-", "10"}, "0-25\n"},
+        SpellingCase{"DiameterShort", {"-d", "0.25"}, "10\n"},
+        SpellingCase{"FlagsJoinedWithAValue", {"-dmiron", "1"}, "24.6\n"},
+        SpellingCase{"FlagsJoinedValueNext", {"-dm", "iron", "1"}, "24.6\n"},
+        SpellingCase{"InputsAfterDashes", {"-m", "iron", "--", "-5", "-", "10"}, "---\n---\n0.55\n"},
+        SpellingCase{"TableAndCsvShort", {"-t", "-c", "10"}, kCsvOfTen},
+        SpellingCase{"TableAndCsvJoined", {"-tc", "10"}, kCsvOfTen},
+        SpellingCase{"CsvAloneIsTheCsvTable", {"--csv", "10"}, kCsvOfTen}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(FuseWireTool, ShortHelpAndVersion) {
+    const ProgramResult help = FuseWire({"--help"});
+    EXPECT_EQ(FuseWire({"-h"}).out, help.out);
+    const ProgramResult version = FuseWire({"-V"});
+    EXPECT_EQ(version.out, FuseWire({"--version"}).out);
+    EXPECT_EQ(version.out.rfind("fuse-wire ", 0), 0u) << version.out;
+    EXPECT_EQ(version.status, 0);
+}
+
+TEST(FuseWireTool, AlignedTableShowsControlCharactersAsEscapes) {
+    const ProgramResult r = FuseWire({"--table", "1\n2", "\t10", "a\\b", "\x01", "10"});
+    EXPECT_EQ(r.out,
+              "current (A)  copper  aluminium  iron   tin  nickelin\n"
+              "       1\\n2     ---        ---   ---   ---       ---\n"
+              "       \\t10    0.25        0.3  0.55  0.85      0.39\n"
+              "       a\\\\b     ---        ---   ---   ---       ---\n"
+              "       \\x01     ---        ---   ---   ---       ---\n"
+              "         10    0.25        0.3  0.55  0.85      0.39\n");
+    EXPECT_EQ(r.status, 0);
+    const ProgramResult csv = FuseWire({"--csv", "1\n2"});
+    EXPECT_EQ(csv.out,
+              "current (A),copper,aluminium,iron,tin,nickelin\r\n\"1\n2\",---,---,---,---,---\r\n");
+}
+
+// A read that fails ends the input with a message that names the cause, and status 3.
+struct ReadFailureCase {
+    std::string name;
+    RunOptions options;
+    std::string cause;
+    friend void PrintTo(const ReadFailureCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FuseWireReadFailure : public ::testing::TestWithParam<ReadFailureCase> {};
+
+TEST_P(FuseWireReadFailure, IsReportedOnce) {
+    const ProgramResult r = FuseWire({}, GetParam().options);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "fuse-wire: reading standard input: " + GetParam().cause + "\n");
+    EXPECT_EQ(r.status, 3);
+}
+
+RunOptions InputClosed() {
+    RunOptions options;
+    options.inputClosed = true;
+    return options;
+}
+
+RunOptions InputFrom(std::string path) {
+    RunOptions options;
+    options.inputPath = std::move(path);
+    return options;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, FuseWireReadFailure,
+    ::testing::Values(ReadFailureCase{"Closed", InputClosed(), "Bad file descriptor"},
+                      ReadFailureCase{"Directory", InputFrom("/"), "Is a directory"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(FuseWireTool, ReadFailurePartWayKeepsTheAnswersSoFar) {
+    ProgramSession tool(FUSE_WIRE_PROGRAM, {}, ProgramSession::InputKind::kSocket);
+    tool.Write("10\n80\n");
+    tool.ReadOutput(7, 10);
+    tool.ResetInput();
+    const ProgramResult r = tool.Wait(10);
+    EXPECT_EQ(r.out, "0.25\n1\n");
+    EXPECT_EQ(r.err, "fuse-wire: reading standard input: Connection reset by peer\n");
+    EXPECT_EQ(r.status, 3);
+}
+
+// A failed write is reported once, with status 3, whatever was being written.
+struct WriteFailureCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string input;
+    friend void PrintTo(const WriteFailureCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FuseWireWriteFailure : public ::testing::TestWithParam<WriteFailureCase> {};
+
+TEST_P(FuseWireWriteFailure, IsReportedOnce) {
+    RunOptions options;
+    options.input.push_back({GetParam().input, 1});
+    options.outputPath = "/dev/full";
+    const ProgramResult r = FuseWire(GetParam().args, options);
+    EXPECT_EQ(r.err, "fuse-wire: writing the output: No space left on device\n");
+    EXPECT_EQ(r.status, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FullDevice, FuseWireWriteFailure,
+    ::testing::Values(WriteFailureCase{"Help", {"--help"}, ""},
+                      WriteFailureCase{"Version", {"--version"}, ""},
+                      WriteFailureCase{"Arguments", {"10", "80"}, ""},
+                      WriteFailureCase{"Table", {"--table"}, ""},
+                      WriteFailureCase{"StandardInput", {}, "10\n80\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(FuseWireTool, StopsAtTheFirstFailedWrite) {
+    // As `yes 10 | fuse-wire | head -1` with SIGPIPE ignored: the input never ends.
+    RunOptions options;
+    options.input.push_back({"10\n", static_cast<std::size_t>(-1)});
+    options.outputKept = 5;
+    options.ignoreBrokenPipe = true;
+    options.timeLimitSeconds = 20;
+    const ProgramResult r = FuseWire({}, options);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.out.substr(0, 5), "0.25\n");
+    EXPECT_EQ(r.err, "fuse-wire: writing the output: Broken pipe\n");
+    EXPECT_EQ(r.status, 3);
+}
+
+TEST(FuseWireTool, AnswersEachLineBeforeTheNextIsRead) {
+    ProgramSession tool(FUSE_WIRE_PROGRAM, {}, ProgramSession::InputKind::kPipe);
+    tool.Write("10\n");
+    EXPECT_EQ(tool.ReadOutput(5, 10), "0.25\n");
+    tool.Write("80\r\n1000");
+    EXPECT_EQ(tool.ReadOutput(7, 10), "0.25\n1\n");
+    tool.EndInput();
+    const ProgramResult r = tool.Wait(10);
+    EXPECT_EQ(r.out, "0.25\n1\n5.39\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(FuseWireTool, AtATerminalOneEndOfFileEndsIt) {
+    ProgramSession tool(FUSE_WIRE_PROGRAM, {}, ProgramSession::InputKind::kTerminal);
+    tool.Write("10\n");
+    EXPECT_EQ(tool.ReadOutput(5, 10), "0.25\n");
+    tool.EndInput();
+    const ProgramResult r = tool.Wait(10);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.out, "0.25\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+// A line longer than the reader takes is "---" whatever follows; the tool keeps only its start.
+TEST(FuseWireTool, MemoryStaysSmallOnAGigabyteLine) {
+    RunOptions options;
+    options.input = {{"1\n2\n3\n4\n5\n", 1}, {std::string(1 << 16, '0'), 1 << 14}, {"\n10\n", 1}};
+#if !defined(__SANITIZE_ADDRESS__)
+    // As `ulimit -v 400000`; the sanitizers' shadow memory needs far more address space.
+    options.addressSpaceLimit = 400'000'000;
+#endif
+    const ProgramResult r = FuseWire({}, options);
+    EXPECT_EQ(r.out, "0.05\n0.09\n0.11\n0.14\n0.16\n---\n0.25\n");
+    EXPECT_EQ(r.status, 0);
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(r.maxResidentKiB, 10 * 1024);
+#endif
+    std::printf("peak resident memory on a 1 GiB line: %ld KiB\n", r.maxResidentKiB);
+}
+
+// Lines around the reader's limit of 255 bytes, each laid across the boundary between two
+// reads of the file; the "\r" of a "\r\n" line end does not count.
+struct LongLineCase {
+    std::string name;
+    std::string line;       // without its "\n"
+    std::size_t beforeCut;  // how many of its bytes come in the first read
+    std::string answer;
+    friend void PrintTo(const LongLineCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FuseWireLongLine : public ::testing::TestWithParam<LongLineCase> {};
+
+TEST_P(FuseWireLongLine, KeepsItsAnswer) {
+    constexpr std::size_t kReadSize = 1 << 16;
+    const LongLineCase& c = GetParam();
+    char path[] = "/tmp/fuse-wire-test-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << std::string(kReadSize - c.beforeCut - 1, ' ') << '\n' << c.line << "\n80\n";
+    }
+    const ProgramResult r = FuseWire({}, InputFrom(path));
+    unlink(path);
+    EXPECT_EQ(r.out, "---\n" + c.answer + "\n1\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+const std::string kBlanks253(253, ' ');
+
+INSTANTIATE_TEST_SUITE_P(
+    AcrossReads, FuseWireLongLine,
+    ::testing::Values(LongLineCase{"Bytes255", kBlanks253 + "10", 100, "0.25"},
+                      LongLineCase{"Bytes255AndCr", kBlanks253 + "10\r", 100, "0.25"},
+                      LongLineCase{"Bytes255AndCrThenCut", kBlanks253 + "10\r", 256, "0.25"},
+                      LongLineCase{"Bytes256", kBlanks253 + " 10", 100, "---"},
+                      LongLineCase{"Bytes255AndTwoCr", kBlanks253 + "10\r\r", 100, "---"},
+                      LongLineCase{"Bytes255AndTwoCrCutBetween", kBlanks253 + "10\r\r", 256, "---"},
+                      LongLineCase{"Bytes70000", std::string(69998, ' ') + "10", 100, "---"},
+                      LongLineCase{"Bytes70000AndCr", std::string(69998, ' ') + "10\r", 100, "---"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(FuseWireTool, UnknownMaterialListsTheValidOnes) {
@@ -170,6 +437,11 @@ TEST(FuseWireTool, HelpNamesMaterialsAndSyntax) {
     EXPECT_NE(r.out.find("2.5E-1"), std::string::npos);
     EXPECT_NE(r.out.find("--diameter"), std::string::npos);
     EXPECT_NE(r.out.find("margin below its melting"), std::string::npos);
+    EXPECT_NE(r.out.find("  -c, --csv            the table as comma-separated values (RFC 4180), for\n"
+                         "                       spreadsheets; implies --table\n"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("3 when reading the input or writing the output\nfailed"),
+              std::string::npos);
 }
 
 }  // namespace
