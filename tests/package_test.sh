@@ -2,9 +2,8 @@
 # Builds the Debian package, checks it with lintian (no errors), installs it on this machine,
 # uses and checks what it installed, and removes it again. Needs root or sudo.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+source "$(dirname "$0")/../scripts/lib/common.sh"
+cd "$root"
 
 cmake --preset package >/dev/null
 cmake --build --preset package >/dev/null
@@ -13,11 +12,12 @@ cpack --preset package >/dev/null
 deb=$(ls build/package/deb/fuse-wire_*.deb)
 echo "package: $deb ($(du -k "$deb" | cut -f1) KiB)"
 
-# Errors fail; warnings and notes are shown.
-lintian_out=$(lintian --tag-display-limit 0 "$deb" 2>&1 || true)
+# Errors fail, and so does lintian failing to run; warnings and notes are shown.
+lintian_status=0
+lintian_out=$(lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1) || lintian_status=$?
 [ -n "$lintian_out" ] && printf 'lintian: %s\n' "$lintian_out"
-if grep -q '^E: ' <<<"$lintian_out"; then
-    echo "lintian reports errors" >&2
+if [ "$lintian_status" -ne 0 ]; then
+    echo "lintian reports errors or failed (status $lintian_status)" >&2
     exit 1
 fi
 
@@ -25,8 +25,8 @@ if dpkg-query -W -f='${Status}' fuse-wire 2>/dev/null | grep -q 'install ok inst
     echo "fuse-wire is already installed on this machine; not touching it" >&2
     exit 1
 fi
-trap '"${sudo[@]}" apt-get remove -y -qq fuse-wire >/dev/null 2>&1 || true' EXIT
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "./$deb" >/dev/null
+trap 'as_root apt-get remove -y -qq fuse-wire >/dev/null 2>&1 || true' EXIT
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
 
 [ "$(/usr/bin/fuse-wire 10)" = "0.25" ]
 [ "$(/usr/bin/fuse-wire --diameter 0.25)" = "10" ]
@@ -45,9 +45,10 @@ if ldd /usr/bin/fuse-wire-calculator | grep -q 'not found'; then
     exit 1
 fi
 # `man fuse-wire` shows the installed page.
-MANPAGER=cat MANWIDTH=80 man fuse-wire 2>/dev/null | grep -q "Preece's fusing law"
+page=$(MANPAGER=cat MANWIDTH=80 man fuse-wire 2>/dev/null)
+grep -q "Preece's fusing law" <<<"$page"
 
-"${sudo[@]}" apt-get remove -y -qq fuse-wire >/dev/null
+as_root apt-get remove -y -qq fuse-wire >/dev/null
 trap - EXIT
 [ ! -e /usr/bin/fuse-wire ] || { echo "fuse-wire left behind after removal" >&2; exit 1; }
 echo "package installs, works and removes cleanly"

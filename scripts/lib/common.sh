@@ -1,8 +1,18 @@
-# Shared by the scripts: the project root, and installing Debian packages that are missing.
+# Shared by the scripts: the project root, running a command as root, and installing the
+# Debian packages and locales that are missing.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 say() { printf '==> %s\n' "$*"; }
+
+# Runs a command as root: directly when this is root, else through sudo.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
 
 # Installs the named Debian packages that are not installed yet (apt-get update first).
 ensure_packages() {
@@ -20,11 +30,23 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     say "installing ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         "${missing[@]}" >/dev/null
+}
+
+# Generates a locale (such as ru_RU.UTF-8) unless it is there already; needs package locales.
+ensure_locale() {
+    local name=$1
+    local pattern="^${name%%.*}\\.utf-?8\$"
+    locale -a 2>/dev/null | grep -qiE "$pattern" && return 0
+    say "generating the locale $name"
+    as_root sed -i "s/^# *${name} /${name} /" /etc/locale.gen
+    as_root locale-gen >/dev/null
+    locale -a | grep -qiE "$pattern" || {
+        echo "the locale $name is still missing after locale-gen" >&2
+        return 1
+    }
 }
 
 # To build and run the window and the tool.

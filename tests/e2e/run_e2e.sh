@@ -19,28 +19,25 @@ mkdir -p -- "$2" || fail "cannot create output directory: $2"
 output_dir=$(realpath -e -- "$2")
 here=$(dirname -- "$(realpath -e -- "${BASH_SOURCE[0]}")")
 
+# A missing prerequisite is not a failure of the program: the test reports itself skipped
+# (status 77), and scripts/test, which installs them all, treats a skipped test as a failure.
+skip() {
+    echo "run_e2e.sh: skipped: $*" >&2
+    exit 77
+}
+
 # Debian's own Python: its modules come from Debian packages, not from a private install.
 python=/usr/bin/python3
-[ -x "$python" ] || fail "missing $python (package python3)"
+[ -x "$python" ] || skip "missing $python (package python3)"
 for tool in Xvfb dbus-daemon dbus-send xdotool import locale; do
-    command -v "$tool" >/dev/null || fail "missing tool: $tool"
+    command -v "$tool" >/dev/null || skip "missing tool: $tool"
 done
 bus_launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$bus_launcher" ] || fail "missing $bus_launcher (package at-spi2-core)"
+[ -x "$bus_launcher" ] || skip "missing $bus_launcher (package at-spi2-core)"
 "$python" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi; import Xlib' \
-    2>/dev/null || fail "missing Python modules: gi Atspi 2.0 (gir1.2-atspi-2.0) or Xlib (python3-xlib)"
-
-# The Russian locale, for the decimal separator case.
-if ! locale -a 2>/dev/null | grep -qiE '^ru_RU\.utf-?8$'; then
-    as_root=()
-    [ "$(id -u)" -eq 0 ] || { command -v sudo >/dev/null && as_root=(sudo -n); } ||
-        fail "locale ru_RU.UTF-8 is missing and cannot be generated without root"
-    [ -f /etc/locale.gen ] || fail "locale ru_RU.UTF-8 is missing and /etc/locale.gen is absent (package locales)"
-    "${as_root[@]}" sed -i 's/^# *ru_RU.UTF-8/ru_RU.UTF-8/' /etc/locale.gen ||
-        fail "cannot enable ru_RU.UTF-8 in /etc/locale.gen"
-    "${as_root[@]}" locale-gen >/dev/null || fail "locale-gen failed"
-    locale -a 2>/dev/null | grep -qiE '^ru_RU\.utf-?8$' || fail "locale ru_RU.UTF-8 still missing after locale-gen"
-fi
+    2>/dev/null || skip "missing Python modules: gi Atspi 2.0 (gir1.2-atspi-2.0) or Xlib (python3-xlib)"
+# The Russian locale, for the decimal separator case (scripts/test generates it).
+locale -a 2>/dev/null | grep -qiE '^ru_RU\.utf-?8$' || skip "missing locale ru_RU.UTF-8 (locale-gen)"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/fuse-e2e.XXXXXX")
 pids=()
