@@ -1,7 +1,10 @@
 // The calculator window through its real widgets, on the offscreen platform.
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -11,8 +14,13 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "Unit1.h"
 #include "calculator_application.h"
@@ -20,6 +28,7 @@
 #include "error_report.h"
 #include "general_number_text.h"
 #include "locale_separator.h"
+#include "materials.h"
 #include "state_guard.h"
 
 namespace {
@@ -63,9 +72,15 @@ private slots:
     void cleanup();
 
     void initialState();
+    void materialButtonsFollowTheTable_data();
+    void materialButtonsFollowTheTable();
+    void iconHasEverySize();
+    void desktopEntryNamesTheApplication();
     void geometryAndFonts_data();
     void geometryAndFonts();
     void controlsStayWhenResized();
+    void groupFrameEnclosesTheButtons_data();
+    void groupFrameEnclosesTheButtons();
     void tabOrderTreatsTheGroupAsOneStop();
     void arrowKeysPickAMaterial();
     void handlerSequences_data();
@@ -125,6 +140,69 @@ void WindowTest::initialState() {
     QCOMPARE(fuse::MaterialConstant, 0.0);  // copper shows selected; its handler has not run
 }
 
+void WindowTest::materialButtonsFollowTheTable_data() {
+    QTest::addColumn<int>("index");  // in fuse::kMaterials and in the column of buttons
+    for (std::size_t i = 0; i < fuse::kMaterials.size(); ++i) {
+        QTest::newRow(std::string(fuse::kMaterials[i].name).c_str()) << static_cast<int>(i);
+    }
+}
+
+// The form and the materials table list the same materials in the same order: each button
+// shows its material's caption and, when picked, selects that material's constant.
+void WindowTest::materialButtonsFollowTheTable() {
+    QFETCH(int, index);
+    TCalculate_fuse& w = *window_;
+    const QList<QRadioButton*> radios{w.RadioButton1, w.RadioButton2, w.RadioButton3,
+                                      w.RadioButton4, w.RadioButton5};
+    QCOMPARE(w.RadioGroup1->findChildren<QRadioButton*>().size(),
+             static_cast<qsizetype>(fuse::kMaterials.size()));
+    const fuse::Material& material = fuse::kMaterials[static_cast<std::size_t>(index)];
+    QRadioButton* button = radios[index];
+    QCOMPARE(button->text(), QString::fromUtf8(material.caption.data(),
+                                               static_cast<qsizetype>(material.caption.size())));
+    // Picked from another button, so that the first one changes too.
+    QTest::mouseClick(radios[(index + 1) % radios.size()], Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(button->isChecked());
+    QCOMPARE(fuse::MaterialConstant, material.k);
+}
+
+// The icon of the application, which its window shows: every size that is drawn, each one
+// loaded at its own size and not blank.
+void WindowTest::iconHasEverySize() {
+    const QList<QSize> drawn{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    const QList<std::pair<const char*, QIcon>> icons{{"application", QApplication::windowIcon()},
+                                                     {"window", window_->windowIcon()}};
+    for (const auto& [owner, icon] : icons) {
+        QVERIFY2(!icon.isNull(), owner);
+        QList<QSize> available = icon.availableSizes();
+        std::sort(available.begin(), available.end(),
+                  [](QSize a, QSize b) { return a.width() < b.width(); });
+        QCOMPARE(available, drawn);
+        for (const QSize& size : drawn) {
+            const QImage image = icon.pixmap(size, 1.0).toImage();
+            QCOMPARE(image.size(), size);
+            bool opaque = false;
+            for (int y = 0; y < image.height() && !opaque; ++y) {
+                for (int x = 0; x < image.width() && !opaque; ++x) {
+                    opaque = image.pixelColor(x, y).alpha() > 0;
+                }
+            }
+            QVERIFY2(opaque, qPrintable(QStringLiteral("the %1 icon of %2 px is blank")
+                                            .arg(owner)
+                                            .arg(size.width())));
+        }
+    }
+}
+
+// Task bars and Wayland compositors match the window to the desktop entry of this name.
+void WindowTest::desktopEntryNamesTheApplication() {
+    const QString name = QGuiApplication::desktopFileName();
+    QVERIFY(!name.isEmpty());
+    const QString entry = QStringLiteral(FUSE_DESKTOP_ENTRY_DIR "/") + name + ".desktop";
+    QVERIFY2(QFileInfo::exists(entry), qPrintable("no desktop entry " + entry));
+}
+
 void WindowTest::geometryAndFonts_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");  // relative to the parent's client area
@@ -180,6 +258,64 @@ void WindowTest::controlsStayWhenResized() {
     w.resize(640, 480);
     QTRY_COMPARE(w.size(), QSize(640, 480));
     for (int i = 0; i < controls.size(); ++i) QCOMPARE(controls[i]->geometry(), before[i]);
+}
+
+void WindowTest::groupFrameEnclosesTheButtons_data() {
+    QTest::addColumn<qreal>("ratio");  // device pixels per pixel of the layout
+    QTest::newRow("1x") << qreal(1);
+    QTest::newRow("2x") << qreal(2);
+}
+
+// The group paints its frame and title around its buttons and never across one: rendered
+// alone (without its children) onto a blank canvas, it leaves every button's rectangle blank,
+// and its frame shows on each side of the column of buttons.
+void WindowTest::groupFrameEnclosesTheButtons() {
+    QFETCH(qreal, ratio);
+    QGroupBox* group = window_->RadioGroup1;
+    const QColor blank(255, 0, 255);
+    QPixmap canvas(group->size() * ratio);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(blank);
+    group->render(&canvas, QPoint(), QRegion(), QWidget::RenderFlags());
+    const QImage image = canvas.toImage();
+
+    // The first pixel of the group's own painting inside `area` (in layout pixels), if any.
+    const auto paintedIn = [&](const QRect& area) -> std::optional<QPoint> {
+        const QRect device(QPoint(qFloor(area.left() * ratio), qFloor(area.top() * ratio)),
+                           QPoint(qCeil((area.right() + 1) * ratio) - 1,
+                                  qCeil((area.bottom() + 1) * ratio) - 1));
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+            for (int x = device.left(); x <= device.right(); ++x) {
+                if (image.pixelColor(x, y) != blank) return QPoint(x, y);
+            }
+        }
+        return std::nullopt;
+    };
+    const QRect all(QPoint(0, 0), group->size());
+    const QList<QRadioButton*> radios{window_->RadioButton1, window_->RadioButton2,
+                                      window_->RadioButton3, window_->RadioButton4,
+                                      window_->RadioButton5};
+    for (QRadioButton* r : radios) {
+        const QRect button = r->geometry();
+        if (const auto at = paintedIn(button)) {
+            QFAIL(qPrintable(QStringLiteral("the group paints at device pixel (%1, %2), inside %3")
+                                 .arg(at->x())
+                                 .arg(at->y())
+                                 .arg(r->objectName())));
+        }
+        const QRect left(all.left(), button.top(), button.left() - all.left(), button.height());
+        const QRect right(button.right() + 1, button.top(), all.right() - button.right(),
+                          button.height());
+        QVERIFY2(paintedIn(left), qPrintable("no frame left of " + r->objectName()));
+        QVERIFY2(paintedIn(right), qPrintable("no frame right of " + r->objectName()));
+    }
+    const QRect first = radios.first()->geometry();
+    const QRect last = radios.last()->geometry();
+    QVERIFY2(paintedIn(QRect(first.left(), 0, first.width(), first.top())),
+             "no frame or title above the first button");
+    QVERIFY2(paintedIn(QRect(last.left(), last.bottom() + 1, last.width(),
+                             all.bottom() - last.bottom())),
+             "no frame below the last button");
 }
 
 void WindowTest::tabOrderTreatsTheGroupAsOneStop() {

@@ -8,7 +8,6 @@
 
 #include "fuse_calculation.h"
 #include "handler_errors.h"
-#include "ui_TCALCULATE_FUSE.h"
 
 namespace {
 
@@ -16,22 +15,8 @@ void SelectMaterial(std::size_t index) { fuse::MaterialConstant = fuse::kMateria
 
 }  // namespace
 
-TCalculate_fuse::TCalculate_fuse(QWidget* parent)
-    : QWidget(parent), form_(std::make_unique<Ui::TCALCULATE_FUSE>()) {
-    form_->setupUi(this);
-    Button1 = form_->Button1;
-    Button2 = form_->Button2;
-    Edit1 = form_->Edit1;
-    Label1 = form_->Label1;
-    Label2 = form_->Label2;
-    Label3 = form_->Label3;
-    Label4 = form_->Label4;
-    RadioButton1 = form_->RadioButton1;
-    RadioButton2 = form_->RadioButton2;
-    RadioButton3 = form_->RadioButton3;
-    RadioButton4 = form_->RadioButton4;
-    RadioButton5 = form_->RadioButton5;
-    RadioGroup1 = form_->RadioGroup1;
+TCalculate_fuse::TCalculate_fuse(QWidget* parent) : QWidget(parent) {
+    setupUi(this);
 
     // The form gives the client area's designed place on the screen, not a centred one.
     setGeometry(QRect(property("designedPosition").toPoint(), size()));

@@ -1,11 +1,31 @@
 #include "calculator_application.h"
 
+#include <QIcon>
+#include <QString>
 #include <exception>
 
 #include "error_report.h"
 #include "handler_errors.h"
 
-CalculatorApplication::CalculatorApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+
+// Every size that the desktop themes ship, so that no size is scaled from another.
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(
+            QStringLiteral(":/icons/hicolor/%1x%1/apps/fuse-wire-calculator.png").arg(size),
+            QSize(size, size));
+    }
+    return icon;
+}
+
+}  // namespace
+
+CalculatorApplication::CalculatorApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setWindowIcon(ApplicationIcon());
+    setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+}
 
 bool CalculatorApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -2,13 +2,18 @@
 
 #include <QApplication>
 
-// The application object. Qt cannot carry an exception through its event loop, so errors
+// The application object, with the icon and the desktop entry that its windows show under.
+// Qt cannot carry an exception through its event loop, so errors
 // that escape an event handler are caught where Qt delivers the event, and reported; after OK
 // the loop goes on with the next event, after Cancel the program ends with exit code 0.
 class CalculatorApplication : public QApplication {
     Q_OBJECT
 
 public:
+    // The name of the desktop entry (without ".desktop") that task bars and Wayland
+    // compositors match the window to.
+    static constexpr const char* kDesktopFileName = "org.example.FuseWireCalculator";
+
     CalculatorApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
