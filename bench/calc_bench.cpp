@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "extended_math.h"
+#include "internal/extended_math.h"
 #include "fuse_calculation.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "arithmetic_error.h"
-#include "extended_math.h"
+#include "internal/extended_math.h"
 
 namespace fuse {
 namespace {

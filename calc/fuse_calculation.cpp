@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "decimal_reader.h"
-#include "extended_math.h"
+#include "internal/extended_math.h"
 #include "general_number_text.h"
 #include "materials.h"
 

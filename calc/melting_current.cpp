@@ -1,7 +1,7 @@
 #include "melting_current.h"
 
 #include "decimal_reader.h"
-#include "extended_math.h"
+#include "internal/extended_math.h"
 #include "fuse_calculation.h"
 #include "general_number_text.h"
 

@@ -1,4 +1,4 @@
-// Any text through the reader and the calculate action: no crash, no undefined behaviour, no
+// Any text through the reader and the diameter text: no crash, no undefined behaviour, no
 // leak, and only the outcomes the calculation defines.
 
 #include <time.h>
@@ -12,7 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "arithmetic_error.h"
+#include "decimal_reader.h"
 #include "fuse_calculation.h"
+#include "materials.h"
+#include "utf8_char.h"
 
 namespace {
 
@@ -21,11 +25,11 @@ namespace {
     std::abort();
 }
 
-bool IsResultText(std::string_view s) {
+bool IsResultText(std::string_view s, char separator) {
     if (s == fuse::kRejectedText) return true;
     if (s.empty() || s.size() > 24) return false;
     for (char c : s) {
-        if (!((c >= '0' && c <= '9') || c == '.' || c == 'E' || c == '-')) return false;
+        if (!((c >= '0' && c <= '9') || c == separator || c == 'E' || c == '-')) return false;
     }
     return true;
 }
@@ -60,7 +64,7 @@ std::chrono::nanoseconds ThreadTime() {
 }
 
 // One pass of the checks; returns the processor time it took.
-std::chrono::nanoseconds CheckOnce(std::string_view text) {
+std::chrono::nanoseconds CheckOnce(std::string_view text, double k, char separator) {
     const auto start = ThreadTime();
     try {
         const fuse::DecimalReading r = fuse::ReadDecimal(text);
@@ -70,15 +74,10 @@ std::chrono::nanoseconds CheckOnce(std::string_view text) {
     } catch (const fuse::FloatingPointOverflow&) {
     }
 
-    const double before = fuse::WireDiameter;
     try {
-        const std::string shown = fuse::CalculateFuse(text);
-        if (!IsResultText(shown)) Fail("unexpected result text", text);
-        if (shown == fuse::kRejectedText && fuse::WireDiameter != before) {
-            Fail("rejected text changed the diameter", text);
-        }
+        const std::string shown = fuse::DiameterText(text, k, fuse::Utf8Char(static_cast<char32_t>(separator)));
+        if (!IsResultText(shown, separator)) Fail("unexpected result text", text);
     } catch (const fuse::ArithmeticError&) {
-        if (fuse::WireDiameter != before) Fail("an error changed the diameter", text);
     }
     return ThreadTime() - start;
 }
@@ -87,17 +86,18 @@ std::chrono::nanoseconds CheckOnce(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    // The first byte picks the material; the rest is the text.
-    fuse::MaterialConstant = fuse::kMaterials[data[0] % fuse::kMaterials.size()].k;
+    // The first byte picks the material and the separator; the rest is the text.
+    const double k = fuse::kMaterials[data[0] % fuse::kMaterials.size()].k;
+    const char separator = (data[0] & 0x80) != 0 ? ',' : '.';
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    std::chrono::nanoseconds spent = CheckOnce(text);
+    std::chrono::nanoseconds spent = CheckOnce(text, k, separator);
     // A slow pass may be the machine (the sanitizer's allocator, page faults, the hypervisor);
     // an input is slow only if it stays slow when run again.
     constexpr std::chrono::milliseconds kRetry{1};
     constexpr std::chrono::milliseconds kSlow{5};
     for (int retry = 0; spent > kRetry && retry < 3; ++retry) {
-        spent = std::min(spent, CheckOnce(text));
+        spent = std::min(spent, CheckOnce(text, k, separator));
     }
     if (spent > kSlow) Fail("slow input", text);
     if (spent > slowest.time) slowest.time = spent;
