@@ -188,9 +188,10 @@ void WindowTest::iconHasEverySize() {
                     opaque = image.pixelColor(x, y).alpha() > 0;
                 }
             }
-            QVERIFY2(opaque, qPrintable(QStringLiteral("the %1 icon of %2 px is blank")
-                                            .arg(owner)
-                                            .arg(size.width())));
+            QVERIFY2(
+                opaque,
+                qPrintable(
+                    QStringLiteral("the %1 icon of %2 px is blank").arg(owner).arg(size.width())));
         }
     }
 }
@@ -281,9 +282,9 @@ void WindowTest::groupFrameEnclosesTheButtons() {
 
     // The first pixel of the group's own painting inside `area` (in layout pixels), if any.
     const auto paintedIn = [&](const QRect& area) -> std::optional<QPoint> {
-        const QRect device(QPoint(qFloor(area.left() * ratio), qFloor(area.top() * ratio)),
-                           QPoint(qCeil((area.right() + 1) * ratio) - 1,
-                                  qCeil((area.bottom() + 1) * ratio) - 1));
+        const QRect device(
+            QPoint(qFloor(area.left() * ratio), qFloor(area.top() * ratio)),
+            QPoint(qCeil((area.right() + 1) * ratio) - 1, qCeil((area.bottom() + 1) * ratio) - 1));
         for (int y = device.top(); y <= device.bottom(); ++y) {
             for (int x = device.left(); x <= device.right(); ++x) {
                 if (image.pixelColor(x, y) != blank) return QPoint(x, y);
@@ -313,8 +314,8 @@ void WindowTest::groupFrameEnclosesTheButtons() {
     const QRect last = radios.last()->geometry();
     QVERIFY2(paintedIn(QRect(first.left(), 0, first.width(), first.top())),
              "no frame or title above the first button");
-    QVERIFY2(paintedIn(QRect(last.left(), last.bottom() + 1, last.width(),
-                             all.bottom() - last.bottom())),
+    QVERIFY2(paintedIn(
+                 QRect(last.left(), last.bottom() + 1, last.width(), all.bottom() - last.bottom())),
              "no frame below the last button");
 }
 

@@ -9,7 +9,8 @@
 
 namespace {
 
-// Every size that the desktop themes ship, so that no size is scaled from another.
+// Each size as it is drawn (the ones installed into the icon theme), so that none is scaled
+// from another.
 QIcon ApplicationIcon() {
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256}) {

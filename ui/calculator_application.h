@@ -3,9 +3,9 @@
 #include <QApplication>
 
 // The application object, with the icon and the desktop entry that its windows show under.
-// Qt cannot carry an exception through its event loop, so errors
-// that escape an event handler are caught where Qt delivers the event, and reported; after OK
-// the loop goes on with the next event, after Cancel the program ends with exit code 0.
+// Qt cannot carry an exception through its event loop, so errors that escape an event handler
+// are caught where Qt delivers the event, and reported; after OK the loop goes on with the next
+// event, after Cancel the program ends with exit code 0.
 class CalculatorApplication : public QApplication {
     Q_OBJECT
 
