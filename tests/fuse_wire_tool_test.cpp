@@ -4,12 +4,23 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "run_program.h"
+
+// Under AddressSanitizer a program reserves terabytes of address space for its shadow memory,
+// and its resident memory says little about the program's own.
+#if defined(__SANITIZE_ADDRESS__)
+#define FUSE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FUSE_ADDRESS_SANITIZER 1
+#endif
+#endif
 
 namespace fuse {
 namespace {
@@ -366,14 +377,14 @@ TEST(FuseWireTool, AtATerminalOneEndOfFileEndsIt) {
 TEST(FuseWireTool, MemoryStaysSmallOnAGigabyteLine) {
     RunOptions options;
     options.input = {{"1\n2\n3\n4\n5\n", 1}, {std::string(1 << 16, '0'), 1 << 14}, {"\n10\n", 1}};
-#if !defined(__SANITIZE_ADDRESS__)
-    // As `ulimit -v 400000`; the sanitizers' shadow memory needs far more address space.
+#if !defined(FUSE_ADDRESS_SANITIZER)
+    // As `ulimit -v 400000`.
     options.addressSpaceLimit = 400'000'000;
 #endif
     const ProgramResult r = FuseWire({}, options);
     EXPECT_EQ(r.out, "0.05\n0.09\n0.11\n0.14\n0.16\n---\n0.25\n");
     EXPECT_EQ(r.status, 0);
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(FUSE_ADDRESS_SANITIZER)
     EXPECT_LT(r.maxResidentKiB, 10 * 1024);
 #endif
     std::printf("peak resident memory on a 1 GiB line: %ld KiB\n", r.maxResidentKiB);
