@@ -145,8 +145,7 @@ Command ParseCommandLine(std::span<const char* const> args) {
             std::string_view value;
             if (equals != std::string_view::npos) {
                 if (!spec->takesValue) {
-                    return Usage("fuse-wire: option '" + std::string(name) +
-                                 "' takes no value");
+                    return Usage("fuse-wire: option '" + std::string(name) + "' takes no value");
                 }
                 value = word.substr(equals + 1);
             } else if (spec->takesValue) {

@@ -175,10 +175,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--material", "gold", "10"},
                   "unknown material 'gold'; valid: copper (Медь), aluminium (Алюминий), iron "
                   "(Железо), tin (Олово), nickelin (Никелин)"},
-        UsageCase{"UnknownOption", {"--frobnicate"}, "unknown option '--frobnicate'" + kPutDashesFirst},
-        UsageCase{"UnknownOptionWithValue", {"--frob=1"}, "unknown option '--frob'" + kPutDashesFirst},
-        UsageCase{"SingleDashWord", {"-m", "iron", "-x", "10"}, "unknown option '-x'" + kPutDashesFirst},
-        UsageCase{"UnknownFlagAmongKnownOnes", {"-dx", "1"}, "unknown option '-dx'" + kPutDashesFirst},
+        UsageCase{
+            "UnknownOption", {"--frobnicate"}, "unknown option '--frobnicate'" + kPutDashesFirst},
+        UsageCase{
+            "UnknownOptionWithValue", {"--frob=1"}, "unknown option '--frob'" + kPutDashesFirst},
+        UsageCase{
+            "SingleDashWord", {"-m", "iron", "-x", "10"}, "unknown option '-x'" + kPutDashesFirst},
+        UsageCase{
+            "UnknownFlagAmongKnownOnes", {"-dx", "1"}, "unknown option '-dx'" + kPutDashesFirst},
         UsageCase{"NegativeNumber", {"10", "-5"}, "unknown option '-5'" + kPutDashesFirst},
         UsageCase{"LoneDash", {"-"}, "unknown option '-'" + kPutDashesFirst},
         UsageCase{"MissingValue", {"10", "--material"}, "option '--material' needs a value"},
@@ -219,23 +223,24 @@ const std::string kCsvOfTen =
 
 INSTANTIATE_TEST_SUITE_P(
     Options, FuseWireSpelling,
-    ::testing::Values(
-        SpellingCase{"MaterialLong", {"--material", "iron", "10"}, "0.55\n"},
-        SpellingCase{"MaterialLongJoined", {"--material=iron", "10"}, "0.55\n"},
-        SpellingCase{"MaterialShort", {"-m", "iron", "10"}, "0.55\n"},
-        SpellingCase{"MaterialShortJoined", {"-miron", "10"}, "0.55\n"},
-        SpellingCase{"MaterialShortByCaption", {"-m", "Железо", "10"}, "0.55\n"},
-        SpellingCase{"SeparatorLongJoined", {"--separator=,", "10"}, "0,25\n"},
-        SpellingCase{"SeparatorShort", {"-s", ",", "10"}, "0,25\n"},
-        SpellingCase{"SeparatorShortJoined", {"-s,", "10"}, "0,25\n"},
-        SpellingCase{"SeparatorIsADash", {"-s", "-", "10"}, "0-25\n"},
-        SpellingCase{"DiameterShort", {"-d", "0.25"}, "10\n"},
-        SpellingCase{"FlagsJoinedWithAValue", {"-dmiron", "1"}, "24.6\n"},
-        SpellingCase{"FlagsJoinedValueNext", {"-dm", "iron", "1"}, "24.6\n"},
-        SpellingCase{"InputsAfterDashes", {"-m", "iron", "--", "-5", "-", "10"}, "---\n---\n0.55\n"},
-        SpellingCase{"TableAndCsvShort", {"-t", "-c", "10"}, kCsvOfTen},
-        SpellingCase{"TableAndCsvJoined", {"-tc", "10"}, kCsvOfTen},
-        SpellingCase{"CsvAloneIsTheCsvTable", {"--csv", "10"}, kCsvOfTen}),
+    ::testing::Values(SpellingCase{"MaterialLong", {"--material", "iron", "10"}, "0.55\n"},
+                      SpellingCase{"MaterialLongJoined", {"--material=iron", "10"}, "0.55\n"},
+                      SpellingCase{"MaterialShort", {"-m", "iron", "10"}, "0.55\n"},
+                      SpellingCase{"MaterialShortJoined", {"-miron", "10"}, "0.55\n"},
+                      SpellingCase{"MaterialShortByCaption", {"-m", "Железо", "10"}, "0.55\n"},
+                      SpellingCase{"SeparatorLongJoined", {"--separator=,", "10"}, "0,25\n"},
+                      SpellingCase{"SeparatorShort", {"-s", ",", "10"}, "0,25\n"},
+                      SpellingCase{"SeparatorShortJoined", {"-s,", "10"}, "0,25\n"},
+                      SpellingCase{"SeparatorIsADash", {"-s", "-", "10"}, "0-25\n"},
+                      SpellingCase{"DiameterShort", {"-d", "0.25"}, "10\n"},
+                      SpellingCase{"FlagsJoinedWithAValue", {"-dmiron", "1"}, "24.6\n"},
+                      SpellingCase{"FlagsJoinedValueNext", {"-dm", "iron", "1"}, "24.6\n"},
+                      SpellingCase{"InputsAfterDashes",
+                                   {"-m", "iron", "--", "-5", "-", "10"},
+                                   "---\n---\n0.55\n"},
+                      SpellingCase{"TableAndCsvShort", {"-t", "-c", "10"}, kCsvOfTen},
+                      SpellingCase{"TableAndCsvJoined", {"-tc", "10"}, kCsvOfTen},
+                      SpellingCase{"CsvAloneIsTheCsvTable", {"--csv", "10"}, kCsvOfTen}),
     [](const auto& info) { return info.param.name; });
 
 TEST(FuseWireTool, ShortHelpAndVersion) {
@@ -327,14 +332,13 @@ TEST_P(FuseWireWriteFailure, IsReportedOnce) {
     EXPECT_EQ(r.status, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FullDevice, FuseWireWriteFailure,
-    ::testing::Values(WriteFailureCase{"Help", {"--help"}, ""},
-                      WriteFailureCase{"Version", {"--version"}, ""},
-                      WriteFailureCase{"Arguments", {"10", "80"}, ""},
-                      WriteFailureCase{"Table", {"--table"}, ""},
-                      WriteFailureCase{"StandardInput", {}, "10\n80\n"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(FullDevice, FuseWireWriteFailure,
+                         ::testing::Values(WriteFailureCase{"Help", {"--help"}, ""},
+                                           WriteFailureCase{"Version", {"--version"}, ""},
+                                           WriteFailureCase{"Arguments", {"10", "80"}, ""},
+                                           WriteFailureCase{"Table", {"--table"}, ""},
+                                           WriteFailureCase{"StandardInput", {}, "10\n80\n"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(FuseWireTool, StopsAtTheFirstFailedWrite) {
     // As `yes 10 | fuse-wire | head -1` with SIGPIPE ignored: the input never ends.
@@ -430,7 +434,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLineCase{"Bytes255AndTwoCr", kBlanks253 + "10\r\r", 100, "---"},
                       LongLineCase{"Bytes255AndTwoCrCutBetween", kBlanks253 + "10\r\r", 256, "---"},
                       LongLineCase{"Bytes70000", std::string(69998, ' ') + "10", 100, "---"},
-                      LongLineCase{"Bytes70000AndCr", std::string(69998, ' ') + "10\r", 100, "---"}),
+                      LongLineCase{"Bytes70000AndCr", std::string(69998, ' ') + "10\r", 100,
+                                   "---"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(FuseWireTool, UnknownMaterialListsTheValidOnes) {
@@ -448,9 +453,10 @@ TEST(FuseWireTool, HelpNamesMaterialsAndSyntax) {
     EXPECT_NE(r.out.find("2.5E-1"), std::string::npos);
     EXPECT_NE(r.out.find("--diameter"), std::string::npos);
     EXPECT_NE(r.out.find("margin below its melting"), std::string::npos);
-    EXPECT_NE(r.out.find("  -c, --csv            the table as comma-separated values (RFC 4180), for\n"
-                         "                       spreadsheets; implies --table\n"),
-              std::string::npos);
+    EXPECT_NE(
+        r.out.find("  -c, --csv            the table as comma-separated values (RFC 4180), for\n"
+                   "                       spreadsheets; implies --table\n"),
+        std::string::npos);
     EXPECT_NE(r.out.find("3 when reading the input or writing the output\nfailed"),
               std::string::npos);
 }

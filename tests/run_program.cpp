@@ -42,9 +42,7 @@ double Now() {
 }
 
 // Milliseconds left until `deadline`, for poll.
-int Left(double deadline) {
-    return static_cast<int>(std::max(0.0, (deadline - Now()) * 1000.0));
-}
+int Left(double deadline) { return static_cast<int>(std::max(0.0, (deadline - Now()) * 1000.0)); }
 
 // Appends what `fd` holds to `to`; false at the end (or an error), when `fd` is closed.
 bool Drain(int& fd, std::string& to) {

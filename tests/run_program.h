@@ -1,9 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace fuse::testing {
@@ -11,8 +12,8 @@ namespace fuse::testing {
 struct ProgramResult {
     std::string out;
     std::string err;
-    int status = -1;         // the exit status, or -1 when the program did not exit normally
-    bool timedOut = false;   // it was killed for running past the time limit
+    int status = -1;          // the exit status, or -1 when the program did not exit normally
+    bool timedOut = false;    // it was killed for running past the time limit
     long maxResidentKiB = 0;  // its peak resident memory
 };
 
@@ -29,7 +30,7 @@ struct RunOptions {
     std::string outputPath;        // standard output written to this file instead of a pipe
     // The pipe from standard output is closed after this many bytes have come through it.
     std::size_t outputKept = static_cast<std::size_t>(-1);
-    bool ignoreBrokenPipe = false;  // the program starts with SIGPIPE ignored
+    bool ignoreBrokenPipe = false;      // the program starts with SIGPIPE ignored
     std::size_t addressSpaceLimit = 0;  // bytes, 0 for none
     int timeLimitSeconds = 60;
 };
