@@ -6,22 +6,26 @@
 #include <string>
 #include <vector>
 
-#include "internal/extended_math.h"
+#include "decimal_reader.h"
 #include "fuse_calculation.h"
+#include "general_number_text.h"
+#include "internal/extended_math.h"
+#include "utf8_char.h"
 
 namespace {
 
 const std::vector<std::string> kOrdinaryTexts = {"10", "123.45", "2.5e3"};
 
-void BM_CalculateFuse(benchmark::State& state) {
-    fuse::MaterialConstant = 80.0;
+// The calculate action's text for a current: read, compute, write, into a new string each time
+// as the window's action returns it (without recording the calculator state).
+void BM_DiameterText(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(fuse::CalculateFuse(kOrdinaryTexts[i]));
+        benchmark::DoNotOptimize(fuse::DiameterText(kOrdinaryTexts[i], 80.0, fuse::Utf8Char(U'.')));
         i = (i + 1) % kOrdinaryTexts.size();
     }
 }
-BENCHMARK(BM_CalculateFuse);
+BENCHMARK(BM_DiameterText);
 
 // The diameter text without the calculator state, appended to a reused buffer, as fuse-wire
 // does.

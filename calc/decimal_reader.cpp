@@ -1,5 +1,6 @@
 #include "decimal_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -49,6 +50,32 @@ const PowersOfTen& Powers() {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// sum = sum * 10 + digit in extended precision, digit by digit. While the sum stays below
+// 10^18 each of these steps is exact (the extended significand holds 64 bits), so the sum is
+// kept as an integer until then and converted once: the same value, without a dependent
+// multiply and add per digit.
+class DigitSum {
+public:
+    void Add(int digit) {
+        if (!extended_) {
+            if (exact_ < kExactBelow) {
+                exact_ = exact_ * 10 + digit;
+                return;
+            }
+            extended_ = true;
+            sum_ = static_cast<long double>(exact_);
+        }
+        sum_ = sum_ * 10.0L + static_cast<long double>(digit);
+    }
+    long double value() const { return extended_ ? sum_ : static_cast<long double>(exact_); }
+
+private:
+    static constexpr std::int64_t kExactBelow = 100'000'000'000'000'000;  // 10^17
+    std::int64_t exact_ = 0;
+    long double sum_ = 0.0L;
+    bool extended_ = false;
+};
+
 long double Scale(long double value, long double p, bool up) {
     if (!up) return value / p;  // |p| >= 1: can only underflow, which is silent
     const long double scaled = value * p;
@@ -77,10 +104,10 @@ DecimalReading ReadDecimal(std::string_view text) {
         ++i;
     }
 
-    long double sum = 0.0L;
+    DigitSum sum;
     bool digitsSeen = false;
     while (i < len && IsDigit(text[i])) {
-        sum = sum * 10.0L + static_cast<long double>(text[i] - '0');
+        sum.Add(text[i] - '0');
         digitsSeen = true;
         ++i;
     }
@@ -88,7 +115,7 @@ DecimalReading ReadDecimal(std::string_view text) {
     if (i < len && text[i] == '.') {
         ++i;
         while (i < len && IsDigit(text[i])) {
-            sum = sum * 10.0L + static_cast<long double>(text[i] - '0');
+            sum.Add(text[i] - '0');
             ++fractionDigits;
             digitsSeen = true;
             ++i;
@@ -128,7 +155,7 @@ DecimalReading ReadDecimal(std::string_view text) {
     }
 
     const PowersOfTen& pow10 = Powers();
-    long double value = sign * sum;
+    long double value = sign * sum.value();
     if (n > kPreScaleExponent) {
         value = Scale(value, pow10(kPreScaleExponent), !exponentNegative);
         n -= kPreScaleExponent;

@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "decimal_reader.h"
-#include "internal/extended_math.h"
 #include "general_number_text.h"
+#include "internal/extended_math.h"
 #include "materials.h"
 
 namespace fuse {
@@ -69,26 +69,6 @@ void AppendDiameterText(std::string& out, std::string_view text, double k, Utf8C
 std::string DiameterText(std::string_view text, double k, Utf8Char separator) {
     std::string out;
     AppendDiameterText(out, text, k, separator);
-    return out;
-}
-
-// TRANSITIONAL
-void AppendCalculateFuse(std::string& out, std::string_view text) {
-    FuseCurrentText.assign(text);
-    const DecimalReading reading = ReadDecimal(text);
-    FuseCurrent = StoreAsDouble(reading.value);
-    ReadErrorPos = reading.errorPos;
-    if (ReadErrorPos == 0 && FuseCurrent > 0) {
-        WireDiameter = ComputeWireDiameter(FuseCurrent, MaterialConstant);
-        AppendGeneral(out, WireDiameter, DecimalSeparator);
-    } else {
-        out += kRejectedText;
-    }
-}
-
-std::string CalculateFuse(std::string_view text) {
-    std::string out;
-    AppendCalculateFuse(out, text);
     return out;
 }
 

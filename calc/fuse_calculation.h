@@ -30,13 +30,4 @@ std::string DiameterText(std::string_view text, double k, Utf8Char separator);
 
 inline constexpr std::string_view kRejectedText = "---";
 
-// TRANSITIONAL: the window's calculate action, to move beside the calculator state.
-std::string CalculateFuse(std::string_view text);
-void AppendCalculateFuse(std::string& out, std::string_view text);
-
 }  // namespace fuse
-
-#include "calculator_state.h"  // TRANSITIONAL
-#include "decimal_reader.h"  // TRANSITIONAL
-#include "general_number_text.h"  // TRANSITIONAL
-#include "materials.h"  // TRANSITIONAL

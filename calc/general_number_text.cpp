@@ -52,10 +52,11 @@ DecimalDigits RoundTo15(double magnitude) {
 // normal doubles are spaced more finely than 15 digits.
 bool AppendHundredths(std::string& out, double value, std::string_view sep) {
     if (!(value >= 0.01 && value < 1e13)) return false;
-    const double h = std::nearbyint(value * 100.0);
-    if (h / 100.0 != value) return false;
+    // A candidate only: the test below accepts it just when it is the value's hundredths.
+    const auto h = static_cast<long long>(value * 100.0 + 0.5);
+    if (static_cast<double>(h) / 100.0 != value) return false;
     char digits[24];
-    const auto r = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(h));
+    const auto r = std::to_chars(digits, digits + sizeof digits, h);
     std::string_view text(digits, static_cast<std::size_t>(r.ptr - digits));
     if (text.size() < 3) {
         out += '0';

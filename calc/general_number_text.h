@@ -16,7 +16,6 @@
 #include <string>
 
 #include "utf8_char.h"
-#include "calculator_state.h"  // TRANSITIONAL
 
 namespace fuse {
 

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "general_number_text.h"
 #include "materials.h"
+#include "utf8_char.h"
 
 namespace fuse::cli {
 

@@ -9,7 +9,7 @@
 namespace fuse::cli {
 
 void LineFilter::Process(std::string_view input) {
-    if (AppendResult(buffer_, input, direction_, k_)) errorsWritten_ = true;
+    if (AppendResult(buffer_, input, direction_, k_, separator_)) errorsWritten_ = true;
     buffer_ += '\n';
     if (buffer_.size() >= kFlushSize) Flush();
 }

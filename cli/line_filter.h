@@ -6,6 +6,7 @@
 
 #include "command_line.h"
 #include "decimal_reader.h"
+#include "utf8_char.h"
 
 namespace fuse::cli {
 
@@ -15,7 +16,8 @@ namespace fuse::cli {
 // failed write nothing more is written, and reading stops.
 class LineFilter {
 public:
-    LineFilter(int out, Direction direction, double k) : out_(out), direction_(direction), k_(k) {
+    LineFilter(int out, Direction direction, double k, Utf8Char separator)
+        : out_(out), direction_(direction), k_(k), separator_(separator) {
         buffer_.reserve(kFlushSize + 256);
         line_.reserve(kLineKept + 1);
     }
@@ -45,6 +47,7 @@ private:
     int out_;
     Direction direction_;
     double k_;
+    Utf8Char separator_;
     std::string buffer_;
     std::string line_;  // the start of a line that runs across reads, at most kLineKept + 1 bytes
     std::array<char, kReadSize> block_{};

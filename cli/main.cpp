@@ -12,7 +12,6 @@
 
 #include "command_line.h"
 #include "file_io.h"
-#include "general_number_text.h"
 #include "line_filter.h"
 #include "table_writer.h"
 
@@ -52,12 +51,12 @@ int Write(std::string_view text) {
 }
 
 int Run(const fuse::cli::Options& options) {
-    fuse::DecimalSeparator = options.separator;
     if (options.layout != fuse::cli::Layout::kLines) {
         const fuse::cli::Table table = fuse::cli::MakeTable(options);
         return Finish(table.errors, fuse::cli::WriteAll(kStandardOutput, table.text), false);
     }
-    fuse::cli::LineFilter filter(kStandardOutput, options.direction, options.material.k);
+    fuse::cli::LineFilter filter(kStandardOutput, options.direction, options.material.k,
+                                 options.separator);
     int readError = 0;
     if (options.inputs.empty()) {
         readError = filter.ProcessLines(kStandardInput);

@@ -116,7 +116,9 @@ Table MakeTable(const Options& options) {
         Row row{options.layout == Layout::kCsv ? std::string(input) : Escaped(input)};
         for (const Material& m : kMaterials) {
             std::string cell;
-            if (AppendResult(cell, input, options.direction, m.k)) table.errors = true;
+            if (AppendResult(cell, input, options.direction, m.k, options.separator)) {
+                table.errors = true;
+            }
             row.push_back(std::move(cell));
         }
         rows.push_back(std::move(row));

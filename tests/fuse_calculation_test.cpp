@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "arithmetic_error.h"
+#include "calculate_fuse.h"
 #include "state_guard.h"
 
 namespace fuse {
@@ -35,6 +37,8 @@ class WorkedResults : public FuseCalculationTest,
 TEST_P(WorkedResults, ResultText) {
     MaterialConstant = GetParam().k;
     EXPECT_EQ(CalculateFuse(GetParam().text), GetParam().result);
+    // The pure function beneath the action, as fuse-wire calls it.
+    EXPECT_EQ(DiameterText(GetParam().text, GetParam().k, Utf8Char(U'.')), GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,6 +135,12 @@ TEST_P(ArithmeticErrors, RaiseWithTheirMessageAndKeepTheDiameter) {
     }
     EXPECT_EQ(WireDiameter, 0.25);
     EXPECT_EQ(FuseCurrentText, GetParam().text);
+    try {
+        DiameterText(GetParam().text, GetParam().k, Utf8Char(U'.'));
+        FAIL() << "no error from the pure function";
+    } catch (const ArithmeticError& e) {
+        EXPECT_EQ(e.what(), GetParam().message);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

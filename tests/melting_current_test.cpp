@@ -6,7 +6,9 @@
 #include <ostream>
 #include <string>
 
+#include "arithmetic_error.h"
 #include "fuse_calculation.h"
+#include "materials.h"
 #include "state_guard.h"
 
 namespace fuse {
@@ -48,7 +50,8 @@ TEST(MeltingCurrentErrors, FaultsCarryTheirMessages) {
     std::string out;
     EXPECT_THROW(AppendMeltingCurrent(out, "1e400", 80.0, Utf8Char(U'.')), FloatingPointOverflow);
     // 100 * I no longer fits 64 bits.
-    EXPECT_THROW(AppendMeltingCurrent(out, "1e12", 80.0, Utf8Char(U'.')), InvalidFloatingPointOperation);
+    EXPECT_THROW(AppendMeltingCurrent(out, "1e12", 80.0, Utf8Char(U'.')),
+                 InvalidFloatingPointOperation);
     EXPECT_THROW(ComputeMeltingCurrent(0.0, 80.0), DivisionByZero);  // the logarithm of 0
     EXPECT_EQ(out, "");
 }

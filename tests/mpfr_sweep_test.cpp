@@ -18,7 +18,8 @@
 #include <random>
 #include <string>
 
-#include "fuse_calculation.h"
+#include "calculate_fuse.h"
+#include "materials.h"
 #include "state_guard.h"
 
 namespace fuse {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calculator_state.h"
-#include "general_number_text.h"
+#include "utf8_char.h"
 
 namespace fuse::testing {
 

@@ -26,10 +26,10 @@
 #include "calculator_application.h"
 #include "calculator_state.h"
 #include "error_report.h"
-#include "general_number_text.h"
 #include "locale_separator.h"
 #include "materials.h"
 #include "state_guard.h"
+#include "utf8_char.h"
 
 namespace {
 

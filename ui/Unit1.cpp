@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "fuse_calculation.h"
+#include "calculate_fuse.h"
+#include "calculator_state.h"
 #include "handler_errors.h"
+#include "materials.h"
 
 namespace {
 

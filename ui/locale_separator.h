@@ -1,6 +1,6 @@
 #pragma once
 
-#include "general_number_text.h"
+#include "utf8_char.h"
 
 class QLocale;
 

@@ -6,7 +6,7 @@
 
 #include "Unit1.h"
 #include "calculator_application.h"
-#include "general_number_text.h"
+#include "calculator_state.h"
 #include "locale_separator.h"
 
 int main(int argc, char* argv[]) {
