@@ -8,16 +8,15 @@
 #include <string>
 
 #include "arithmetic_error.h"
+#include "named_case.h"
 
 namespace fuse {
 namespace {
 
-struct ReadCase {
-    std::string name;
+struct ReadCase : testing::NamedCase {
     std::string text;
     long double value;
     std::int32_t errorPos;
-    friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReadDecimalTable : public ::testing::TestWithParam<ReadCase> {};
@@ -67,17 +66,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"TrailingAfterLargeExponent", "1e400x", 0.0L, 6},
                       ReadCase{"Text256Bytes", std::string(256, '1'), 0.0L, 256},
                       ReadCase{"Text256Spaces", std::string(256, ' '), 0.0L, 256}),
-    [](const auto& info) { return info.param.name; });
+    testing::kCaseName);
 
 // Text whose extended value lies exactly half-way between two doubles: storing it rounds to
 // the even neighbour, which is not the double nearest the decimal itself. The extended values
 // were worked out with exact rational arithmetic.
-struct TieCase {
-    std::string name;
+struct TieCase : testing::NamedCase {
     std::string text;
     long double extended;
     double stored;
-    friend void PrintTo(const TieCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReadDecimalTies : public ::testing::TestWithParam<TieCase> {};
@@ -108,7 +105,7 @@ const TieCase kTieUp{"TieUpToEven", "0.2860391975138956988", 0x1.24e7759ac8fa17f
 #endif
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadDecimalTies, ::testing::Values(kTieDown, kTieUp),
-                         [](const auto& info) { return info.param.name; });
+                         testing::kCaseName);
 
 class ReadDecimalOverflow : public ::testing::TestWithParam<const char*> {};
 

@@ -9,6 +9,7 @@
 
 #include "arithmetic_error.h"
 #include "calculate_fuse.h"
+#include "named_case.h"
 #include "state_guard.h"
 
 namespace fuse {
@@ -23,12 +24,10 @@ protected:
     testing::StateGuard guard_;
 };
 
-struct WorkedCase {
-    std::string name;
+struct WorkedCase : testing::NamedCase {
     std::string text;
     double k;
     std::string result;
-    friend void PrintTo(const WorkedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WorkedResults : public FuseCalculationTest,
@@ -60,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedCase{"Empty", "", 80.0, "---"},
         WorkedCase{"UnderflowsToZero", "1e-5000", 80.0, "---"},
         WorkedCase{"TrailingAfterLargeExponent", "1e400x", 80.0, "---"}),
-    [](const auto& info) { return info.param.name; });
+    testing::kCaseName);
 
 TEST_F(FuseCalculationTest, ComputeWireDiameterGivesTheDoubleNearestTheHundredths) {
     EXPECT_EQ(ComputeWireDiameter(10.0, 80.0), 0x1p-2);
@@ -113,12 +112,10 @@ TEST_F(FuseCalculationTest, SeparatorFollowsDecimalSeparator) {
     EXPECT_EQ(CalculateFuse("100"), "1,16");
 }
 
-struct ErrorCase {
-    std::string name;
+struct ErrorCase : testing::NamedCase {
     std::string text;
     double k;
     std::string message;
-    friend void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ArithmeticErrors : public FuseCalculationTest,
@@ -162,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NickelinAbove", "1e30", 40.8, "Invalid floating point operation"},
         // No material chosen: the logarithm of a zero constant.
         ErrorCase{"NoMaterialConstant", "10", 0.0, "Division by zero"}),
-    [](const auto& info) { return info.param.name; });
+    testing::kCaseName);
 
 TEST_F(FuseCalculationTest, OverflowLeavesTheCurrentUnstored) {
     ASSERT_EQ(CalculateFuse("10"), "0.25");

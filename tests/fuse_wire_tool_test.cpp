@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "named_case.h"
 #include "run_program.h"
 
 // Under AddressSanitizer a program reserves terabytes of address space for its shadow memory,
@@ -150,11 +151,9 @@ TEST(FuseWireTool, DiameterTableGivesCurrents) {
               "1,80,59.6,24.6,12.8,40.8\r\n");
 }
 
-struct UsageCase {
-    std::string name;
+struct UsageCase : testing::NamedCase {
     std::vector<std::string> args;
     std::string message;  // the first line on standard error; a line pointing to --help follows
-    friend void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FuseWireUsage : public ::testing::TestWithParam<UsageCase> {};
@@ -200,13 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"-c", "-m", "tin"},
                   "option '--material' does not go with a table ('--table' or '--csv'), which "
                   "shows every material"}),
-    [](const auto& info) { return info.param.name; });
+    testing::kCaseName);
 
-struct SpellingCase {
-    std::string name;
+struct SpellingCase : testing::NamedCase {
     std::vector<std::string> args;
     std::string out;
-    friend void PrintTo(const SpellingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FuseWireSpelling : public ::testing::TestWithParam<SpellingCase> {};
@@ -241,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpellingCase{"TableAndCsvShort", {"-t", "-c", "10"}, kCsvOfTen},
                       SpellingCase{"TableAndCsvJoined", {"-tc", "10"}, kCsvOfTen},
                       SpellingCase{"CsvAloneIsTheCsvTable", {"--csv", "10"}, kCsvOfTen}),
-    [](const auto& info) { return info.param.name; });
+    testing::kCaseName);
 
 TEST(FuseWireTool, ShortHelpAndVersion) {
     const ProgramResult help = FuseWire({"--help"});
@@ -268,11 +265,9 @@ TEST(FuseWireTool, AlignedTableShowsControlCharactersAsEscapes) {
 }
 
 // A read that fails ends the input with a message that names the cause, and status 3.
-struct ReadFailureCase {
-    std::string name;
+struct ReadFailureCase : testing::NamedCase {
     RunOptions options;
     std::string cause;
-    friend void PrintTo(const ReadFailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FuseWireReadFailure : public ::testing::TestWithParam<ReadFailureCase> {};
@@ -300,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, FuseWireReadFailure,
     ::testing::Values(ReadFailureCase{"Closed", InputClosed(), "Bad file descriptor"},
                       ReadFailureCase{"Directory", InputFrom("/"), "Is a directory"}),
-    [](const auto& info) { return info.param.name; });
+    testing::kCaseName);
 
 TEST(FuseWireTool, ReadFailurePartWayKeepsTheAnswersSoFar) {
     ProgramSession tool(FUSE_WIRE_PROGRAM, {}, ProgramSession::InputKind::kSocket);
@@ -314,11 +309,9 @@ TEST(FuseWireTool, ReadFailurePartWayKeepsTheAnswersSoFar) {
 }
 
 // A failed write is reported once, with status 3, whatever was being written.
-struct WriteFailureCase {
-    std::string name;
+struct WriteFailureCase : testing::NamedCase {
     std::vector<std::string> args;
     std::string input;
-    friend void PrintTo(const WriteFailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FuseWireWriteFailure : public ::testing::TestWithParam<WriteFailureCase> {};
@@ -338,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(FullDevice, FuseWireWriteFailure,
                                            WriteFailureCase{"Arguments", {"10", "80"}, ""},
                                            WriteFailureCase{"Table", {"--table"}, ""},
                                            WriteFailureCase{"StandardInput", {}, "10\n80\n"}),
-                         [](const auto& info) { return info.param.name; });
+                         testing::kCaseName);
 
 TEST(FuseWireTool, StopsAtTheFirstFailedWrite) {
     // As `yes 10 | fuse-wire | head -1` with SIGPIPE ignored: the input never ends.
@@ -396,12 +389,10 @@ TEST(FuseWireTool, MemoryStaysSmallOnAGigabyteLine) {
 
 // Lines around the reader's limit of 255 bytes, each laid across the boundary between two
 // reads of the file; the "\r" of a "\r\n" line end does not count.
-struct LongLineCase {
-    std::string name;
+struct LongLineCase : testing::NamedCase {
     std::string line;       // without its "\n"
     std::size_t beforeCut;  // how many of its bytes come in the first read
     std::string answer;
-    friend void PrintTo(const LongLineCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FuseWireLongLine : public ::testing::TestWithParam<LongLineCase> {};
@@ -436,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLineCase{"Bytes70000", std::string(69998, ' ') + "10", 100, "---"},
                       LongLineCase{"Bytes70000AndCr", std::string(69998, ' ') + "10\r", 100,
                                    "---"}),
-    [](const auto& info) { return info.param.name; });
+    testing::kCaseName);
 
 TEST(FuseWireTool, UnknownMaterialListsTheValidOnes) {
     const ProgramResult r = FuseWire({"--material", "gold"});

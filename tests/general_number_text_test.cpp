@@ -5,14 +5,14 @@
 #include <ostream>
 #include <string>
 
+#include "named_case.h"
+
 namespace fuse {
 namespace {
 
-struct FormatCase {
-    std::string name;
+struct FormatCase : testing::NamedCase {
     double value;
     std::string text;
-    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FormatGeneralTable : public ::testing::TestWithParam<FormatCase> {};
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"Third", 1.0 / 3.0, "0.333333333333333"},
         FormatCase{"NegativeHundredth", -0.01, "-0.01"},
         FormatCase{"NegativeLarge", -1.5e20, "-1.5E20"}),
-    [](const auto& info) { return info.param.name; });
+    testing::kCaseName);
 
 TEST(FormatGeneral, UsesTheDecimalSeparatorInBothForms) {
     const Utf8Char comma(U',');

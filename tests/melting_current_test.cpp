@@ -9,17 +9,16 @@
 #include "arithmetic_error.h"
 #include "fuse_calculation.h"
 #include "materials.h"
+#include "named_case.h"
 #include "state_guard.h"
 
 namespace fuse {
 namespace {
 
-struct CurrentCase {
-    std::string name;
+struct CurrentCase : testing::NamedCase {
     std::string diameter;
     double k;
     std::string current;
-    friend void PrintTo(const CurrentCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MeltingCurrent : public ::testing::TestWithParam<CurrentCase> {
@@ -44,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Diameters, MeltingCurrent,
                                            CurrentCase{"Negative", "-1", 80.0, "---"},
                                            CurrentCase{"Comma", "0,25", 80.0, "---"},
                                            CurrentCase{"TooThinToShow", "1e-20", 80.0, "0"}),
-                         [](const auto& info) { return info.param.name; });
+                         testing::kCaseName);
 
 TEST(MeltingCurrentErrors, FaultsCarryTheirMessages) {
     std::string out;
