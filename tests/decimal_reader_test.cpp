@@ -13,7 +13,10 @@
 namespace fuse {
 namespace {
 
-struct ReadCase : testing::NamedCase {
+using testing::PrintTo;  // rows print as their names
+
+struct ReadCase {
+    std::string name;
     std::string text;
     long double value;
     std::int32_t errorPos;
@@ -71,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Text whose extended value lies exactly half-way between two doubles: storing it rounds to
 // the even neighbour, which is not the double nearest the decimal itself. The extended values
 // were worked out with exact rational arithmetic.
-struct TieCase : testing::NamedCase {
+struct TieCase {
+    std::string name;
     std::string text;
     long double extended;
     double stored;

@@ -15,6 +15,8 @@
 namespace fuse {
 namespace {
 
+using testing::PrintTo;  // rows print as their names
+
 class FuseCalculationTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -24,7 +26,8 @@ protected:
     testing::StateGuard guard_;
 };
 
-struct WorkedCase : testing::NamedCase {
+struct WorkedCase {
+    std::string name;
     std::string text;
     double k;
     std::string result;
@@ -112,7 +115,8 @@ TEST_F(FuseCalculationTest, SeparatorFollowsDecimalSeparator) {
     EXPECT_EQ(CalculateFuse("100"), "1,16");
 }
 
-struct ErrorCase : testing::NamedCase {
+struct ErrorCase {
+    std::string name;
     std::string text;
     double k;
     std::string message;

@@ -26,6 +26,8 @@
 namespace fuse {
 namespace {
 
+using testing::PrintTo;  // rows print as their names
+
 using testing::InputPart;
 using testing::ProgramResult;
 using testing::ProgramSession;
@@ -151,7 +153,8 @@ TEST(FuseWireTool, DiameterTableGivesCurrents) {
               "1,80,59.6,24.6,12.8,40.8\r\n");
 }
 
-struct UsageCase : testing::NamedCase {
+struct UsageCase {
+    std::string name;
     std::vector<std::string> args;
     std::string message;  // the first line on standard error; a line pointing to --help follows
 };
@@ -201,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "shows every material"}),
     testing::kCaseName);
 
-struct SpellingCase : testing::NamedCase {
+struct SpellingCase {
+    std::string name;
     std::vector<std::string> args;
     std::string out;
 };
@@ -265,7 +269,8 @@ TEST(FuseWireTool, AlignedTableShowsControlCharactersAsEscapes) {
 }
 
 // A read that fails ends the input with a message that names the cause, and status 3.
-struct ReadFailureCase : testing::NamedCase {
+struct ReadFailureCase {
+    std::string name;
     RunOptions options;
     std::string cause;
 };
@@ -309,7 +314,8 @@ TEST(FuseWireTool, ReadFailurePartWayKeepsTheAnswersSoFar) {
 }
 
 // A failed write is reported once, with status 3, whatever was being written.
-struct WriteFailureCase : testing::NamedCase {
+struct WriteFailureCase {
+    std::string name;
     std::vector<std::string> args;
     std::string input;
 };
@@ -389,7 +395,8 @@ TEST(FuseWireTool, MemoryStaysSmallOnAGigabyteLine) {
 
 // Lines around the reader's limit of 255 bytes, each laid across the boundary between two
 // reads of the file; the "\r" of a "\r\n" line end does not count.
-struct LongLineCase : testing::NamedCase {
+struct LongLineCase {
+    std::string name;
     std::string line;       // without its "\n"
     std::size_t beforeCut;  // how many of its bytes come in the first read
     std::string answer;

@@ -10,7 +10,10 @@
 namespace fuse {
 namespace {
 
-struct FormatCase : testing::NamedCase {
+using testing::PrintTo;  // rows print as their names
+
+struct FormatCase {
+    std::string name;
     double value;
     std::string text;
 };

@@ -15,7 +15,10 @@
 namespace fuse {
 namespace {
 
-struct CurrentCase : testing::NamedCase {
+using testing::PrintTo;  // rows print as their names
+
+struct CurrentCase {
+    std::string name;
     std::string diameter;
     double k;
     std::string current;

@@ -6,16 +6,19 @@
 
 namespace fuse::testing {
 
-// A row of a table of test cases: it starts with its name, which GoogleTest prints for the row
-// and appends to the test's name, so that a failure says which case broke. A row type derives
-// from this and lists its own fields after the name: {"Copper10", "10", 80.0, "0.25"}.
-struct NamedCase {
-    std::string name;
+// A row of a table of test cases starts with its name: GoogleTest prints the row as its name
+// and appends the name to the test's, so that a failure says which case broke. A test file
+// brings the printer in with `using testing::PrintTo;` beside its row types, and names its
+// rows with kCaseName.
+template <class Row>
+concept NamedRow = requires(const Row& row) {
+    { row.name } -> std::convertible_to<std::string>;
 };
 
-template <class Row>
-requires std::derived_from<Row, NamedCase>
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+template <NamedRow Row>
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
 
 // The name generator for INSTANTIATE_TEST_SUITE_P.
 inline constexpr auto kCaseName = [](const auto& info) { return info.param.name; };
