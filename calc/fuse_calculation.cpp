@@ -3,6 +3,7 @@
 #include <array>
 #include <cfloat>
 #include <cstddef>
+#include <cstdint>
 
 #include "decimal_reader.h"
 #include "general_number_text.h"
@@ -41,11 +42,10 @@ long double SquareOfMaterialConstant(double k) {
     return SquareOfConstant(k);
 }
 
-}  // namespace
-
-double ComputeWireDiameter(double current, double k) {
+// H = R * 100 rounded to a 64-bit integer: the diameter in whole hundredths of a millimetre.
+// The caller holds an ArithmeticScope.
+std::int64_t DiameterHundredths(double current, double k) {
     using namespace extended;
-    const ArithmeticScope scope;
     ClearFaults();
     // The squares and the cube root go through the logarithm and the exponential, as defined;
     // the order of the steps fixes every rounding. A cannot fault for a positive double, so
@@ -53,16 +53,31 @@ double ComputeWireDiameter(double current, double k) {
     const long double b = SquareOfMaterialConstant(k);
     const long double a = CheckedExp(2.0L * CheckedLn(current));
     const long double r = CheckedExp(CheckedLn(a / b) * kOneThird);
-    return StoreHundredths(CheckedRoundToInt64(r * 100.0L));
+    return CheckedRoundToInt64(r * 100.0L);
+}
+
+}  // namespace
+
+double ComputeWireDiameter(double current, double k) {
+    const extended::ArithmeticScope scope;
+    return extended::StoreHundredths(DiameterHundredths(current, k));
 }
 
 void AppendDiameterText(std::string& out, std::string_view text, double k, Utf8Char separator) {
     const DecimalReading reading = ReadDecimal(text);
     const double current = StoreAsDouble(reading.value);
-    if (reading.errorPos == 0 && current > 0) {
-        AppendGeneral(out, ComputeWireDiameter(current, k), separator);
-    } else {
+    if (!(reading.errorPos == 0 && current > 0)) {
         out += kRejectedText;
+        return;
+    }
+    const extended::ArithmeticScope scope;
+    const std::int64_t h = DiameterHundredths(current, k);
+    // The text of the double H / 100, written from H itself where it can be: the same text
+    // without the divisions.
+    if (h >= 0 && static_cast<std::uint64_t>(h) <= kMaxWholeHundredths) {
+        AppendHundredths(out, static_cast<std::uint64_t>(h), separator);
+    } else {
+        AppendGeneral(out, extended::StoreHundredths(h), separator);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -47,35 +48,6 @@ DecimalDigits RoundTo15(double magnitude) {
     return d;
 }
 
-// Whole hundredths, the values every diameter takes: when the value is the double nearest
-// h / 100 for a whole h below 10^15, its rounding to 15 digits is h / 100 itself, because
-// normal doubles are spaced more finely than 15 digits.
-bool AppendHundredths(std::string& out, double value, std::string_view sep) {
-    if (!(value >= 0.01 && value < 1e13)) return false;
-    // A candidate only: the test below accepts it just when it is the value's hundredths.
-    const auto h = static_cast<long long>(value * 100.0 + 0.5);
-    if (static_cast<double>(h) / 100.0 != value) return false;
-    char digits[24];
-    const auto r = std::to_chars(digits, digits + sizeof digits, h);
-    std::string_view text(digits, static_cast<std::size_t>(r.ptr - digits));
-    if (text.size() < 3) {
-        out += '0';
-        out += sep;
-        if (text.size() == 1) out += '0';
-        out += text.back() == '0' ? text.substr(0, text.size() - 1) : text;
-        return true;
-    }
-    out += text.substr(0, text.size() - 2);
-    std::string_view fraction = text.substr(text.size() - 2);
-    if (fraction.back() == '0') fraction.remove_suffix(1);
-    if (fraction.back() == '0') fraction.remove_suffix(1);
-    if (!fraction.empty()) {
-        out += sep;
-        out += fraction;
-    }
-    return true;
-}
-
 }  // namespace
 
 void AppendGeneral(std::string& out, double value, Utf8Char separator) {
@@ -83,8 +55,16 @@ void AppendGeneral(std::string& out, double value, Utf8Char separator) {
         out += '0';
         return;
     }
+    // Whole hundredths, the values every diameter takes, straight from their digits.
+    if (value >= 0.01 && value < 1e13) {
+        // A candidate only: the test accepts it just when the value is its double.
+        const auto h = static_cast<std::uint64_t>(value * 100.0 + 0.5);
+        if (static_cast<double>(h) / 100.0 == value) {
+            AppendHundredths(out, h, separator);
+            return;
+        }
+    }
     const std::string_view sep = separator.view();
-    if (AppendHundredths(out, value, sep)) return;
     const double magnitude = std::fabs(value);
     const DecimalDigits d = RoundTo15(magnitude);
     const std::string_view digits(d.digits, static_cast<std::size_t>(d.count));
@@ -119,6 +99,24 @@ void AppendGeneral(std::string& out, double value, Utf8Char separator) {
     out += digits.substr(0, integerDigits);
     out += sep;
     out += digits.substr(integerDigits);
+}
+
+void AppendHundredths(std::string& out, std::uint64_t h, Utf8Char separator) {
+    // The digits of h, at least three, so that a value below 1 gets its "0" before the point.
+    char buffer[24];
+    char* const end = buffer + sizeof buffer;
+    char* first = end;
+    do {
+        *--first = static_cast<char>('0' + h % 10);
+        h /= 10;
+    } while (h != 0 || end - first < 3);
+    // Trailing zeros of the fraction go, and the separator with them when none is left.
+    const std::size_t fractionDigits = end[-1] != '0' ? 2 : end[-2] != '0' ? 1 : 0;
+    out.append(first, end - 2);
+    if (fractionDigits > 0) {
+        out += separator.view();
+        out.append(end - 2, fractionDigits);
+    }
 }
 
 std::string FormatGeneral(double value, Utf8Char separator) {

@@ -13,6 +13,7 @@
 // The decimal separator is a parameter; no thousands separator is ever written. The digits
 // come from std::to_chars, which does not depend on the C locale.
 
+#include <cstdint>
 #include <string>
 
 #include "utf8_char.h"
@@ -23,5 +24,14 @@ namespace fuse {
 void AppendGeneral(std::string& out, double value, Utf8Char separator);
 
 std::string FormatGeneral(double value, Utf8Char separator);
+
+// The largest whole number of hundredths that AppendHundredths takes: 10^15 - 1.
+inline constexpr std::uint64_t kMaxWholeHundredths = 999'999'999'999'999;
+
+// The text that AppendGeneral writes for the double nearest h / 100 (or within a unit in its
+// last place), written from h itself, for h up to kMaxWholeHundredths: such a value has at
+// most 15 significant digits, which the double keeps. 25 -> "0.25", 1182 -> "11.82",
+// 100 -> "1", 0 -> "0".
+void AppendHundredths(std::string& out, std::uint64_t h, Utf8Char separator);
 
 }  // namespace fuse

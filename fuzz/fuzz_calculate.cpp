@@ -15,6 +15,7 @@
 #include "arithmetic_error.h"
 #include "decimal_reader.h"
 #include "fuse_calculation.h"
+#include "general_number_text.h"
 #include "materials.h"
 #include "utf8_char.h"
 
@@ -74,11 +75,28 @@ std::chrono::nanoseconds CheckOnce(std::string_view text, double k, char separat
     } catch (const fuse::FloatingPointOverflow&) {
     }
 
+    // The diameter text, and the same composed from the steps it is defined by: the current
+    // read and stored, the diameter's double, that double in general format. An arithmetic
+    // fault counts as its message.
+    const fuse::Utf8Char sep(static_cast<char32_t>(separator));
+    std::string shown;
     try {
-        const std::string shown = fuse::DiameterText(text, k, fuse::Utf8Char(static_cast<char32_t>(separator)));
+        shown = fuse::DiameterText(text, k, sep);
         if (!IsResultText(shown, separator)) Fail("unexpected result text", text);
-    } catch (const fuse::ArithmeticError&) {
+    } catch (const fuse::ArithmeticError& e) {
+        shown = e.what();
     }
+    std::string composed;
+    try {
+        const fuse::DecimalReading r = fuse::ReadDecimal(text);
+        const double current = fuse::StoreAsDouble(r.value);
+        composed = r.errorPos == 0 && current > 0
+                       ? fuse::FormatGeneral(fuse::ComputeWireDiameter(current, k), sep)
+                       : std::string(fuse::kRejectedText);
+    } catch (const fuse::ArithmeticError& e) {
+        composed = e.what();
+    }
+    if (shown != composed) Fail("diameter text differs from its steps", text);
     return ThreadTime() - start;
 }
 

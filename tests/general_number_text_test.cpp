@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "named_case.h"
 
@@ -66,6 +70,44 @@ TEST(FormatGeneral, UsesTheDecimalSeparatorInBothForms) {
     EXPECT_EQ(FormatGeneral(1.5e-7, arabic),
               "1\xD9\xAB"
               "5E-7");
+}
+
+// glibc's exact "%.2f", its trailing zeros (and then its point) removed: an independent writing
+// of the whole hundredths nearest a value.
+std::string PrintedHundredths(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    std::string s(text);
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+// The text written from a whole number of hundredths is the one written for its double: the
+// double nearest h / 100, and the one the calculation stores (divided in extended precision).
+TEST(AppendHundredths, WritesWhatTheDoubleOfTheHundredthsShows) {
+    std::vector<std::uint64_t> hs;
+    for (std::uint64_t h = 0; h <= 200'000; ++h) hs.push_back(h);
+    for (std::uint64_t p = 1000; p <= kMaxWholeHundredths; p *= 10) {
+        for (std::uint64_t h : {p - 1, p, p + 1, p + 10, p + 99}) hs.push_back(h);
+    }
+    hs.push_back(kMaxWholeHundredths);
+    std::mt19937_64 random(20261213);
+    std::uniform_int_distribution<std::uint64_t> any(0, kMaxWholeHundredths);
+    for (int i = 0; i < 300'000; ++i) hs.push_back(any(random));
+
+    for (std::uint64_t h : hs) {
+        std::string written;
+        AppendHundredths(written, h, Utf8Char(U'.'));
+        const double nearest = static_cast<double>(h) / 100.0;
+        const double stored = static_cast<double>(static_cast<long double>(h) / 100.0L);
+        ASSERT_EQ(written, PrintedHundredths(nearest)) << h;
+        ASSERT_EQ(written, FormatGeneral(nearest, Utf8Char(U'.'))) << h;
+        ASSERT_EQ(written, FormatGeneral(stored, Utf8Char(U'.'))) << h;
+    }
+    std::string comma;
+    AppendHundredths(comma, 1116, Utf8Char(U','));
+    EXPECT_EQ(comma, "11,16");
 }
 
 TEST(Utf8Char, EncodesOneCharacterAndRefusesNonCharacters) {
