@@ -63,6 +63,20 @@ double ComputeWireDiameter(double current, double k) {
     return extended::StoreHundredths(DiameterHundredths(current, k));
 }
 
+double AppendWireDiameter(std::string& out, double current, double k, Utf8Char separator) {
+    const extended::ArithmeticScope scope;
+    const std::int64_t h = DiameterHundredths(current, k);
+    const double diameter = extended::StoreHundredths(h);
+    // The text of the diameter, written from H itself where it can be: the same text without
+    // the division that checks the double for whole hundredths.
+    if (h >= 0 && static_cast<std::uint64_t>(h) <= kMaxWholeHundredths) {
+        AppendHundredths(out, static_cast<std::uint64_t>(h), separator);
+    } else {
+        AppendGeneral(out, diameter, separator);
+    }
+    return diameter;
+}
+
 void AppendDiameterText(std::string& out, std::string_view text, double k, Utf8Char separator) {
     const DecimalReading reading = ReadDecimal(text);
     const double current = StoreAsDouble(reading.value);
@@ -70,15 +84,7 @@ void AppendDiameterText(std::string& out, std::string_view text, double k, Utf8C
         out += kRejectedText;
         return;
     }
-    const extended::ArithmeticScope scope;
-    const std::int64_t h = DiameterHundredths(current, k);
-    // The text of the double H / 100, written from H itself where it can be: the same text
-    // without the divisions.
-    if (h >= 0 && static_cast<std::uint64_t>(h) <= kMaxWholeHundredths) {
-        AppendHundredths(out, static_cast<std::uint64_t>(h), separator);
-    } else {
-        AppendGeneral(out, extended::StoreHundredths(h), separator);
-    }
+    AppendWireDiameter(out, current, k, separator);
 }
 
 std::string DiameterText(std::string_view text, double k, Utf8Char separator) {

@@ -19,6 +19,10 @@ namespace fuse {
 // range.
 double ComputeWireDiameter(double current, double k);
 
+// The same diameter, returned, and appended to `out` written with `separator` as AppendGeneral
+// writes it (general_number_text.h), for current > 0 and k > 0; the same faults.
+double AppendWireDiameter(std::string& out, double current, double k, Utf8Char separator);
+
 // The diameter text for `text` read as a current (decimal_reader.h) with material constant k:
 // the diameter written with `separator` (general_number_text.h), or "---" for text that is not
 // read in full or a current that is not positive. Throws FloatingPointOverflow for a current

@@ -1,9 +1,9 @@
 #include "melting_current.h"
 
 #include "decimal_reader.h"
-#include "internal/extended_math.h"
 #include "fuse_calculation.h"
 #include "general_number_text.h"
+#include "internal/extended_math.h"
 
 namespace fuse {
 

@@ -3,7 +3,6 @@
 #include "calculator_state.h"
 #include "decimal_reader.h"
 #include "fuse_calculation.h"
-#include "general_number_text.h"
 
 namespace fuse {
 
@@ -13,8 +12,9 @@ std::string CalculateFuse(std::string_view text) {
     FuseCurrent = StoreAsDouble(reading.value);
     ReadErrorPos = reading.errorPos;
     if (ReadErrorPos != 0 || !(FuseCurrent > 0)) return std::string(kRejectedText);
-    WireDiameter = ComputeWireDiameter(FuseCurrent, MaterialConstant);
-    return FormatGeneral(WireDiameter, DecimalSeparator);
+    std::string shown;
+    WireDiameter = AppendWireDiameter(shown, FuseCurrent, MaterialConstant, DecimalSeparator);
+    return shown;
 }
 
 }  // namespace fuse
