@@ -60,7 +60,7 @@ program=$(find "$work/unpacked" -name fuse-wire-calculator.exe)
 
 # The window inspector, a Windows program of its own.
 x86_64-w64-mingw32-gcc-posix -O2 -Wall -Wextra -Werror -o "$work/window_probe.exe" \
-    "$here/window_probe.c" -lgdi32 || fail "cannot build the window inspector"
+     "$here/window_probe.c" || fail "cannot build the window inspector"
 
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" \
     >"$output_dir/xvfb.log" 2>&1 &
@@ -77,6 +77,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 # on this display, Wine draws the title bars itself, as Windows does.
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+mkdir "$WINEPREFIX"
 "$wineserver" -p
 {
     "$wine" wineboot --init &&

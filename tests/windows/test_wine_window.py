@@ -4,8 +4,9 @@ Each test starts fuse-wire-calculator.exe afresh. Input goes through the X serve
 and mouse (xdotool), at places taken from the window's designed layout. Results are read the
 way a user can take them away: the result label's text is selected with the mouse and copied
 with Ctrl+C, the error report is copied whole with Ctrl+C (as a Windows message box offers),
-and the clipboard, which Wine shares with X, is read with xclip. Where a window is and what
-icon its title bar shows is asked of Windows by a separate inspector (window_probe.c).
+and the clipboard, which Wine shares with X, is read with xclip. Where a window is, is asked
+of Windows by a separate inspector (window_probe.c); the title bar's icon is looked for in the
+screen's pixels.
 
 run_wine_window_test.sh sets up the X server and the Wine prefix and passes, in the
 environment:
@@ -43,11 +44,12 @@ OVERFLOW_REPORT = (RULE + ERROR_TITLE + "\n" + RULE
 
 # Centres of the controls in client coordinates, from the form: the current field (Edit1),
 # the calculate button (Button1); the result label (Label3) starts at x 248 on the line at
-# y 61..80 and grows to the right with its text.
+# y 61..80 and grows to the right with its text: a drag from its left edge to the window's
+# right edge selects all of it.
 FIELD = (268, 29)
 CALCULATE = (212, 117)
 RESULT_LINE_Y = 70
-RESULT_FROM_X = 247
+RESULT_FROM_X = 249
 # The five materials share the group box's client area (y 38..167 in the window) equally;
 # their indicators sit at x 22. Row index: 0 copper ... 2 iron.
 MATERIAL_X = 22
@@ -72,15 +74,21 @@ def wait_for(what, probe, timeout=STEP_TIMEOUT, interval=0.1):
         time.sleep(interval)
 
 
-def windows():
-    """The visible top-level windows: caption -> (client rect, outer rect, small icon)."""
-    out = subprocess.run([LOADER, PROBE], capture_output=True, check=True, timeout=30).stdout
+def windows(env):
+    """The visible top-level windows: caption -> (client rect, outer rect, active), in screen
+    pixels; active is whether the window is the foreground one.
+
+    The inspector runs in the program's environment: Wine keeps the user's regional settings
+    in the prefix's registry and rewrites them whenever a process starts in another locale.
+    """
+    out = subprocess.run([LOADER, PROBE], env=env, capture_output=True, check=True,
+                         timeout=30).stdout
     found = {}
     for line in out.decode("ascii").splitlines():
-        caption, client, outer, icon = line.split("\t")
+        caption, client, outer, active = line.split("\t")
         caption = "" if caption == "-" else bytes.fromhex(caption).decode("utf-16-be")
         found[caption] = (tuple(map(int, client.split())), tuple(map(int, outer.split())),
-                          None if icon == "-" else bytes.fromhex(icon))
+                          active == "1")
     return found
 
 
@@ -93,20 +101,29 @@ def clipboard():
     return result.stdout.decode("utf-8").replace("\r\n", "\n") if result.returncode == 0 else None
 
 
-def expected_icon_argb():
-    """The icon file's pixels over black, as ARGB words, the way the inspector draws them."""
+def screen_rgb(x, y, width, height):
+    """The screen's pixels in a rectangle, as rows of (R, G, B)."""
+    data = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
+                           "+repage", "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    pixels = [tuple(data[i:i + 3]) for i in range(0, len(data), 3)]
+    return [pixels[row * width:(row + 1) * width] for row in range(height)]
+
+
+def opaque_icon_pixels():
+    """The icon file's fully opaque pixels: (column, row) -> (R, G, B)."""
     rgba = subprocess.run(["convert", ICON, "-depth", "8", "rgba:-"], capture_output=True,
                           check=True).stdout
-    words = []
-    for i in range(0, len(rgba), 4):
-        r, g, b, a = rgba[i:i + 4]
-        words.append((a, r * a // 255, g * a // 255, b * a // 255))
-    return words
+    return {(i // 4 % 16, i // 4 // 16): tuple(rgba[i:i + 3])
+            for i in range(0, len(rgba), 4) if rgba[i + 3] == 255}
 
 
-def argb_words(data):
-    """The inspector's pixels, printed as 0xAARRGGBB words, as (A, R, G, B)."""
-    return [tuple(data[i:i + 4]) for i in range(0, len(data), 4)]
+def icon_offset(area, icon):
+    """Where in area the icon's opaque pixels appear exactly, or None."""
+    for top in range(len(area) - 15):
+        for left in range(len(area[0]) - 15):
+            if all(area[top + row][left + column] == rgb for (column, row), rgb in icon.items()):
+                return left, top
+    return None
 
 
 def copy_to_clipboard():
@@ -139,6 +156,7 @@ class Program:
     def __init__(self, lang):
         env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANGUAGE"}
         env["LANG"] = lang
+        self.env = env
         self.process = subprocess.Popen([LOADER, PROGRAM], env=env, cwd=os.path.dirname(PROGRAM),
                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
@@ -148,7 +166,17 @@ class Program:
     def _window(self):
         if self.process.poll() is not None:
             raise AssertionError(f"the program ended early with status {self.process.returncode}")
-        return windows().get(CAPTION)
+        return self.windows().get(CAPTION)
+
+    def windows(self):
+        return windows(self.env)
+
+    def activate(self):
+        """Clicks the window's title bar and waits until it is the foreground window."""
+        client, outer, _ = self.window
+        xdotool("mousemove", "--sync", outer[0] + outer[2] // 2, (outer[1] + client[1]) // 2,
+                "click", 1)
+        wait_for("the window in the foreground", lambda: self._window()[2])
 
     def at(self, point):
         return self.client[0] + point[0], self.client[1] + point[1]
@@ -190,7 +218,7 @@ class Program:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
-        wait_for("the window to go", lambda: CAPTION not in windows())
+        wait_for("the window to go", lambda: CAPTION not in self.windows())
 
 
 class WineWindowTest(unittest.TestCase):
@@ -201,15 +229,17 @@ class WineWindowTest(unittest.TestCase):
 
     def test_window_caption_place_size_and_icon(self):
         program = self.start()
-        client, outer, icon = program.window
+        client, outer, _ = program.window
         self.assertEqual(client, CLIENT)
-        # The frame and title bar lie outside the client area, above and around it.
-        self.assertLess(outer[1], client[1])
-        self.assertIsNotNone(icon, "the title bar shows no icon")
-        self.assertEqual(argb_words(icon), expected_icon_argb(),
-                         "the title bar's icon is not the application's icon")
+        # The title bar: the band of the window above its client area.
+        title_bar = (outer[0], outer[1], client[0] - outer[0] + 40, client[1] - outer[1])
+        self.assertGreaterEqual(title_bar[3], 16, f"no room for a title bar icon: {outer}")
+        icon = opaque_icon_pixels()
+        self.assertTrue(icon, f"{ICON} has no opaque pixel to look for")
+        found = icon_offset(screen_rgb(*title_bar), icon)
+        self.assertIsNotNone(found, "the title bar does not show the application's icon")
         report(f"window {CAPTION!r}: client at ({client[0]}, {client[1]}), {client[2]}x{client[3]};"
-               f" title bar icon = {os.path.basename(ICON)}")
+               f" title bar shows {os.path.basename(ICON)} at ({found[0]}, {found[1]}) in the frame")
 
     def test_results_read_from_the_label(self):
         # (locale Wine runs in, material row, current, text the label shows)
@@ -231,7 +261,7 @@ class WineWindowTest(unittest.TestCase):
         self.assertEqual(program.calculate(""), "---")
         program.enter_current("1e400")
         program.click(CALCULATE)
-        box = wait_for("the error report", lambda: windows().get(ERROR_TITLE))
+        box = wait_for("the error report", lambda: program.windows().get(ERROR_TITLE))
         client = box[0]
         # Focus on the report (a click on its text), then copy it whole.
         xdotool("mousemove", "--sync", client[0] + client[2] // 2, client[1] + 20, "click", 1)
@@ -241,8 +271,11 @@ class WineWindowTest(unittest.TestCase):
         program = self.start()
         self.open_overflow_report(program)
         xdotool("key", "space")  # OK has the focus
-        wait_for("the report to close", lambda: ERROR_TITLE not in windows())
+        wait_for("the report to close", lambda: ERROR_TITLE not in program.windows())
         self.assertIsNone(program.process.poll())
+        # Under Wine with no window manager nothing takes the foreground when the report
+        # closes; the user clicks the window's title bar to go on.
+        program.activate()
         self.assertEqual(program.result(), "---")
         self.assertEqual(program.calculate("10"), "0.25")
         report("'1e400': report copied exactly; OK keeps '---', then '10' -> '0.25'")
