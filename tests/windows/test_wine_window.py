@@ -250,11 +250,14 @@ class WineWindowTest(unittest.TestCase):
         ]
         for lang, material, current, expected in cases:
             with self.subTest(lang=lang, material=material, current=current):
-                program = self.start(lang)
-                if material is not None:
-                    program.click((MATERIAL_X, material_y(material)))
-                self.assertEqual(program.calculate(current), expected)
-                program.stop()
+                # One window at a time: each case's program ends before the next starts.
+                program = Program(lang)
+                try:
+                    if material is not None:
+                        program.click((MATERIAL_X, material_y(material)))
+                    self.assertEqual(program.calculate(current), expected)
+                finally:
+                    program.stop()
                 report(f"LANG={lang}, material row {material or 0}, current {current!r} -> {expected!r}")
 
     def open_overflow_report(self, program):
