@@ -83,6 +83,9 @@ mkdir "$WINEPREFIX"
     "$wine" wineboot --init &&
         "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f
 } >"$output_dir/wineboot.log" 2>&1 || fail "cannot create the Wine prefix (see $output_dir/wineboot.log)"
+# The fonts every Windows has, where Windows keeps them: Wine's Debian package leaves them
+# outside the prefix, where this Wine does not look (title bar buttons without Marlett).
+cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 
 export FUSE_WINE_PROGRAM="$program" FUSE_WINE_PROBE="$work/window_probe.exe"
 export FUSE_WINE_OUTPUT="$output_dir" FUSE_WINE_LOADER="$wine"

@@ -236,8 +236,12 @@ class WineWindowTest(unittest.TestCase):
         self.assertGreaterEqual(title_bar[3], 16, f"no room for a title bar icon: {outer}")
         icon = opaque_icon_pixels()
         self.assertTrue(icon, f"{ICON} has no opaque pixel to look for")
-        found = icon_offset(screen_rgb(*title_bar), icon)
-        self.assertIsNotNone(found, "the title bar does not show the application's icon")
+        # The title bar is drawn a moment after the window appears.
+        try:
+            found = wait_for("the application's icon in the title bar",
+                             lambda: icon_offset(screen_rgb(*title_bar), icon))
+        except AssertionError:
+            self.fail("the title bar does not show the application's icon")
         report(f"window {CAPTION!r}: client at ({client[0]}, {client[1]}), {client[2]}x{client[3]};"
                f" title bar shows {os.path.basename(ICON)} at ({found[0]}, {found[1]}) in the frame")
 
