@@ -58,9 +58,9 @@ program=$(find "$work/unpacked" -name fuse-wire-calculator.exe)
 [ -n "$program" ] && [ "$(printf '%s\n' "$program" | wc -l)" -eq 1 ] ||
     fail "the archive does not hold exactly one fuse-wire-calculator.exe"
 
-# The window inspector, a Windows program of its own.
+# The window probe, a Windows program of its own.
 x86_64-w64-mingw32-gcc-posix -O2 -Wall -Wextra -Werror -o "$work/window_probe.exe" \
-     "$here/window_probe.c" || fail "cannot build the window inspector"
+     "$here/window_probe.c" || fail "cannot build the window probe"
 
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" \
     >"$output_dir/xvfb.log" 2>&1 &

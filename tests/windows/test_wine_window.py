@@ -5,13 +5,13 @@ and mouse (xdotool), at places taken from the window's designed layout. Results 
 way a user can take them away: the result label's text is selected with the mouse and copied
 with Ctrl+C, the error report is copied whole with Ctrl+C (as a Windows message box offers),
 and the clipboard, which Wine shares with X, is read with xclip. Where a window is, is asked
-of Windows by a separate inspector (window_probe.c); the title bar's icon is looked for in the
+of Windows by a separate probe (window_probe.c); the title bar's icon is looked for in the
 screen's pixels.
 
 run_wine_window_test.sh sets up the X server and the Wine prefix and passes, in the
 environment:
   FUSE_WINE_PROGRAM  fuse-wire-calculator.exe in the unpacked archive
-  FUSE_WINE_PROBE    the window inspector, window_probe.exe
+  FUSE_WINE_PROBE    the window probe, window_probe.exe
   FUSE_WINE_LOADER   Wine's 64-bit loader
   FUSE_WINE_ICON     the application's 16x16 icon (PNG), which the title bar must show
   FUSE_WINE_OUTPUT   the directory for the screenshot
@@ -78,7 +78,7 @@ def windows(env):
     """The visible top-level windows: caption -> (client rect, outer rect, active), in screen
     pixels; active is whether the window is the foreground one.
 
-    The inspector runs in the program's environment: Wine keeps the user's regional settings
+    The probe runs in the program's environment: Wine keeps the user's regional settings
     in the prefix's registry and rewrites them whenever a process starts in another locale.
     """
     out = subprocess.run([LOADER, PROBE], env=env, capture_output=True, check=True,

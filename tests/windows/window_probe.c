@@ -1,4 +1,4 @@
-/* What a window inspector (Spy++, WinSpy) shows a Windows user about the visible top-level
+/* What a window-examining tool (Spy++, WinSpy) shows a Windows user about the visible top-level
  * windows: one line per window, fields separated by tabs:
  *
  *   caption  client-x client-y client-width client-height  window-x window-y window-w window-h
