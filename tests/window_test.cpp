@@ -206,9 +206,10 @@ void WindowTest::materialButtonsFollowTheTable() {
 }
 
 // The icon of the application, which its window shows: every size that is drawn, each one
-// loaded at its own size and not blank.
+// loaded at its own size and not blank, once the window has painted its first frame.
 void WindowTest::iconHasEverySize() {
     const QList<QSize> drawn{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    QTRY_COMPARE(window_->windowIcon().availableSizes().size(), drawn.size());
     const QList<std::pair<const char*, QIcon>> icons{{"application", QApplication::windowIcon()},
                                                      {"window", window_->windowIcon()}};
     for (const auto& [owner, icon] : icons) {

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QByteArray>
+#include <QFont>
 #include <QString>
+#include <QVariant>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,15 @@ TCalculate_fuse::TCalculate_fuse(fuse::Utf8Char decimalSeparator, QWidget* paren
     : QWidget(parent), ui_(std::make_unique<Ui::TCALCULATE_FUSE>()) {
     state_.DecimalSeparator = decimalSeparator;
     ui_->setupUi(this);
+    // A font height in pixels, where the form gives one: 10 and 14 pixels are no whole number
+    // of points at 96 dpi, and a form's font holds whole points.
+    for (QWidget* control : findChildren<QWidget*>()) {
+        const QVariant pixels = control->property("fontPixelSize");
+        if (!pixels.isValid()) continue;
+        QFont font = control->font();
+        font.setPixelSize(pixels.toInt());
+        control->setFont(font);
+    }
 
     // The form gives the client area's designed place on the screen, not a centred one.
     setGeometry(QRect(property("designedPosition").toPoint(), size()));

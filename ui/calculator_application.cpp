@@ -1,19 +1,27 @@
 #include "calculator_application.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QString>
+#include <QTimer>
+#include <QWidget>
 #include <exception>
+#include <span>
 
 #include "error_report.h"
+#include "group_frame_style.h"
 #include "handler_errors.h"
 
 namespace {
 
+constexpr int kSmallIconSizes[] = {16, 32, 48};
+constexpr int kEveryIconSize[] = {16, 32, 48, 64, 128, 256};
+
 // Each size as it is drawn (the ones installed into the icon theme), so that none is scaled
 // from another.
-QIcon ApplicationIcon() {
+QIcon ApplicationIcon(std::span<const int> sizes) {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : sizes) {
         icon.addFile(
             QStringLiteral(":/icons/hicolor/%1x%1/apps/fuse-wire-calculator.png").arg(size),
             QSize(size, size));
@@ -24,8 +32,20 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 CalculatorApplication::CalculatorApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setWindowIcon(ApplicationIcon());
+    setStyle(new GroupFrameStyle);
+    setWindowIcon(ApplicationIcon(kSmallIconSizes));
     setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+    installEventFilter(this);
+}
+
+bool CalculatorApplication::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<const QWidget*>(watched)->isWindow()) {
+        removeEventFilter(this);
+        // Queued, so that the frame being painted reaches the screen first.
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ApplicationIcon(kEveryIconSize)); });
+    }
+    return QApplication::eventFilter(watched, event);
 }
 
 bool CalculatorApplication::notify(QObject* receiver, QEvent* event) {
