@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr int kSmallIconSizes[] = {16, 32, 48};
+// The sizes of title bars and task bars, at one and two device pixels per pixel.
+constexpr int kSmallIconSizes[] = {16, 32};
 constexpr int kEveryIconSize[] = {16, 32, 48, 64, 128, 256};
 
 // Each size as it is drawn (the ones installed into the icon theme), so that none is scaled
