@@ -33,7 +33,8 @@ QIcon ApplicationIcon(std::span<const int> sizes) {
 }  // namespace
 
 CalculatorApplication::CalculatorApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setStyle(new GroupFrameStyle);
+    // Over the style the application would have had: the platform's, or the user's choice.
+    setStyle(new GroupFrameStyle(style()->name()));
     setWindowIcon(ApplicationIcon(kSmallIconSizes));
     setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     installEventFilter(this);

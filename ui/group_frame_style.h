@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <QString>
 
 // The application's style: the platform's, with a titled group's frame drawn through its title
 // as the window's layout expects. The frame's top line runs through the title, which is cut
@@ -11,6 +12,9 @@ class GroupFrameStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
+    // Over the style named `baseKey` (QStyleFactory's keys).
+    explicit GroupFrameStyle(const QString& baseKey) : QProxyStyle(baseKey) {}
+
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                          SubControl subControl, const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
