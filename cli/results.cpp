@@ -5,6 +5,16 @@
 #include "melting_current.h"
 
 namespace fuse::cli {
+namespace {
+
+// The fault's text in place of whatever was appended from `mark` on.
+void ReplaceWithFault(std::string& out, std::size_t mark, const ArithmeticError& e) {
+    out.resize(mark);
+    out += "error: ";
+    out += e.what();
+}
+
+}  // namespace
 
 bool AppendResult(std::string& out, std::string_view input, Direction direction, double k,
                   Utf8Char separator) {
@@ -19,11 +29,52 @@ bool AppendResult(std::string& out, std::string_view input, Direction direction,
         }
         return false;
     } catch (const ArithmeticError& e) {
-        out.resize(mark);
-        out += "error: ";
-        out += e.what();
+        ReplaceWithFault(out, mark, e);
         return true;
     }
+}
+
+DiameterResult AppendDiameterResult(std::string& out, std::string_view input, double k,
+                                    Utf8Char separator) {
+    const std::size_t mark = out.size();
+    // The diameter stays below zero unless the text gives one.
+    DiameterTextSteps steps{.diameter = -1.0};
+    try {
+        AppendDiameterText(out, input, k, separator, steps);
+    } catch (const ArithmeticError& e) {
+        ReplaceWithFault(out, mark, e);
+        return {true, std::nullopt};
+    }
+    if (steps.diameter < 0) return {};
+    return {false, WholeHundredths(steps.diameter)};
+}
+
+void AppendGaugeCells(std::string& name, std::string& diameter, WireGaugeSystem system,
+                      std::uint64_t hundredths, Utf8Char separator) {
+    const std::optional<WireGauge> gauge = ThickestGaugeNotAbove(system, hundredths);
+    if (!gauge) {
+        name += "none";
+        diameter += '-';
+        return;
+    }
+    name += gauge->name;
+    AppendGaugeDiameter(diameter, *gauge, separator);
+}
+
+bool AppendResultWithGauges(std::string& out, std::string_view input, double k,
+                            Utf8Char separator) {
+    const DiameterResult result = AppendDiameterResult(out, input, k, separator);
+    if (!result.hundredths) return result.fault;
+    for (WireGaugeSystem system : kWireGaugeSystems) {
+        out += ' ';
+        out += GaugeSystemName(system);
+        out += ' ';
+        std::string diameter;
+        AppendGaugeCells(out, diameter, system, *result.hundredths, separator);
+        out += ' ';
+        out += diameter;
+    }
+    return false;
 }
 
 }  // namespace fuse::cli
