@@ -1,0 +1,156 @@
+"""The web page in a real browser (headless Chromium through WebDriver), against the texts the
+native fuse-wire gives for the same inputs.
+
+    test_web_page.py PAGE_DIR FUSE_WIRE [unittest options]
+"""
+
+import subprocess
+import sys
+import unittest
+import urllib.parse
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from chromium import chromium, page_server, requested_urls, wait_until_ready
+
+PAGE_DIR = FUSE_WIRE = None
+
+MATERIALS = ["copper", "aluminium", "iron", "tin", "nickelin"]
+
+
+def native(*args):
+    """fuse-wire's answer, one line, for its arguments."""
+    run = subprocess.run([FUSE_WIRE, *args], capture_output=True, text=True, check=False)
+    if run.returncode not in (0, 1):
+        raise RuntimeError(f"fuse-wire {args}: status {run.returncode}: {run.stderr}")
+    return run.stdout.rstrip("\n")
+
+
+def native_fault(*args):
+    """The fault fuse-wire reports for its arguments, as the window's report writes it."""
+    line = native(*args)
+    assert line.startswith("error: "), line
+    return line[len("error: "):] + "."
+
+
+class PageSession(unittest.TestCase):
+    """The page, opened afresh for each test in a browser and from a server of the class's
+    own, and checked after each test for console errors and for requests to any other
+    origin."""
+
+    language = "en-US"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.address, cls.server = cls.enterClassContext(page_server(PAGE_DIR))
+        cls.driver = cls.enterClassContext(chromium(cls.language))
+
+    def setUp(self):
+        requested_urls(self.driver)  # what came before this test (the new tab page's own)
+        self.driver.get_log("browser")
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 1280, "height": 900, "deviceScaleFactor": 1, "mobile": False})
+        self.driver.get(self.address)
+        wait_until_ready(self.driver)
+
+    def tearDown(self):
+        origin = urllib.parse.urlsplit(self.address)
+        foreign = [u for u in requested_urls(self.driver)
+                   if urllib.parse.urlsplit(u)[:2] != origin[:2] and not u.startswith("chrome:")]
+        self.assertEqual(foreign, [], "requests to another origin")
+        errors = [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+        self.assertEqual(errors, [], "console errors")
+
+    def element(self, element_id):
+        return self.driver.find_element(By.ID, element_id)
+
+    def choose(self, material):
+        self.driver.find_element(
+            By.CSS_SELECTOR, f'input[name="material"][value="{MATERIALS.index(material)}"]').click()
+
+    def enter(self, field_id, text):
+        """Types text into the field and presses Enter, as a user submits the form."""
+        field = self.element(field_id)
+        field.clear()
+        field.send_keys(text, Keys.ENTER)
+
+    def diameter_for(self, material, text):
+        self.choose(material)
+        self.enter("current", text)
+        return self.element("diameter").text
+
+
+class WindowBehaviour(PageSession):
+    def test_worked_results_match_the_native_tool(self):
+        for material, text in [("copper", "10"), ("iron", "1000"), ("copper", "abc"),
+                               ("copper", "1e26"), ("tin", "  +.5e1")]:
+            with self.subTest(material=material, text=text):
+                self.assertEqual(self.diameter_for(material, text),
+                                 native("--material", material, "--", text))
+
+    def test_a_fault_is_announced_and_the_previous_result_stays(self):
+        self.assertEqual(self.diameter_for("copper", "10"), native("10"))
+        for material, text in [("copper", "1e400"), ("copper", "1e28")]:
+            with self.subTest(text=text):
+                self.assertEqual(self.diameter_for(material, text), native("10"))
+                self.assertEqual(self.element("diameter-fault").text,
+                                 native_fault("--material", material, text))
+        self.assertEqual(self.diameter_for("iron", "1000"), native("-m", "iron", "1000"))
+        self.assertEqual(self.element("diameter-fault").text, "")
+
+    def test_roles_for_screen_readers(self):
+        self.assertEqual(self.element("diameter").tag_name, "output")
+        self.assertEqual(self.element("diameter").accessible_name, "Диаметр (мм):")
+        self.assertEqual(self.element("diameter-fault").get_attribute("role"), "alert")
+
+    def test_keyboard_alone(self):
+        # Tab reaches the materials first, the arrows pick one, Tab goes on to the field.
+        body = self.driver.find_element(By.TAG_NAME, "body")
+        body.send_keys(Keys.TAB)
+        self.driver.switch_to.active_element.send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
+        self.driver.switch_to.active_element.send_keys(Keys.TAB, "1000", Keys.ENTER)
+        self.assertEqual(self.element("diameter").text, native("-m", "iron", "1000"))
+
+    def test_melting_current_of_a_diameter(self):
+        for material, text in [("copper", "0.25"), ("iron", "11.82"), ("tin", "x")]:
+            with self.subTest(material=material, text=text):
+                self.choose(material)
+                self.enter("wire-diameter", text)
+                self.assertEqual(self.element("melting-current").text,
+                                 native("--material", material, "--diameter", "--", text))
+
+    def test_no_sideways_scrolling_on_a_narrow_phone(self):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 320, "height": 640, "deviceScaleFactor": 1, "mobile": True})
+        self.diameter_for("copper", "1e26")
+        overflow = self.driver.execute_script(
+            "const e = document.documentElement; return e.scrollWidth - e.clientWidth;")
+        self.assertEqual(overflow, 0)
+
+
+class RussianBrowser(PageSession):
+    language = "ru-RU"
+
+    def test_the_result_takes_the_languages_decimal_separator(self):
+        self.assertEqual(self.diameter_for("copper", "1000"), native("--separator", ",", "1000"))
+
+
+class Offline(PageSession):
+    def test_a_reload_answers_after_the_server_stops(self):
+        self.driver.execute_async_script(
+            "const done = arguments[0];"
+            "navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller ? done()"
+            " : navigator.serviceWorker.addEventListener('controllerchange', () => done()));")
+        self.server.terminate()
+        self.server.wait()
+        self.driver.refresh()
+        wait_until_ready(self.driver)
+        self.assertEqual(self.diameter_for("iron", "1000"), native("-m", "iron", "1000"))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    PAGE_DIR, FUSE_WIRE = sys.argv[1], sys.argv[2]
+    unittest.main(argv=[sys.argv[0], *sys.argv[3:]])

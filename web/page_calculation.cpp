@@ -1,0 +1,74 @@
+// The calculation's entry points for the web page. JavaScript writes the field's text as UTF-8
+// into the buffer that page_input returns, calls one function, and reads the text it leaves
+// behind (page_output, page_output_size). An arithmetic fault is caught here and comes back as
+// a status with its message as the text, so that no exception crosses into JavaScript.
+// JavaScript only moves text in and out: every result text, with the decimal separator
+// JavaScript passes, is written here by the calculation's own code.
+
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "arithmetic_error.h"
+#include "fuse_calculation.h"
+#include "materials.h"
+#include "melting_current.h"
+
+namespace {
+
+// One page, one thread: a call's input and output live here until the next call.
+std::string input;
+std::string output;
+
+enum Status : int { kAnswered = 0, kFault = 1, kNoSuchMaterial = 2 };
+
+// The window's error report shows the message as a sentence.
+void SetFaultMessage(const fuse::ArithmeticError& e) {
+    output = e.what();
+    if (output.empty() || output.back() != '.') output += '.';
+}
+
+template <typename Append>
+int Answer(unsigned material, char32_t separator, Append append) {
+    output.clear();
+    if (material >= fuse::kMaterials.size()) return kNoSuchMaterial;
+    try {
+        append(fuse::kMaterials[material].k, fuse::Utf8Char(separator));
+        return kAnswered;
+    } catch (const fuse::ArithmeticError& e) {
+        SetFaultMessage(e);
+        return kFault;
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+// Room for `size` bytes of input; the input is then those bytes.
+EMSCRIPTEN_KEEPALIVE char* page_input(std::size_t size) {
+    input.resize(size);
+    return input.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* page_output() { return output.data(); }
+EMSCRIPTEN_KEEPALIVE std::size_t page_output_size() { return output.size(); }
+
+// The diameter for the input read as a current: the window's result text.
+EMSCRIPTEN_KEEPALIVE int page_diameter(unsigned material, char32_t separator) {
+    return Answer(material, separator, [](double k, fuse::Utf8Char sep) {
+        fuse::AppendDiameterText(output, input, k, sep);
+    });
+}
+
+// The melting current for the input read as a diameter.
+EMSCRIPTEN_KEEPALIVE int page_melting_current(unsigned material, char32_t separator) {
+    return Answer(material, separator, [](double k, fuse::Utf8Char sep) {
+        fuse::AppendMeltingCurrent(output, input, k, sep);
+    });
+}
+
+}  // extern "C"
