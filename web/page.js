@@ -48,9 +48,21 @@ function onSubmit(form, handler) {
     });
 }
 
+// A gauge line is "name<TAB>diameter", or empty where every gauge of the system is thicker.
+function gaugeText(line) {
+    if (!line) return 'нет';
+    const [name, diameter] = line.split('\t');
+    return `${name} (${diameter} мм)`;
+}
+
 onSubmit($('diameter-form'), (call) => {
     const answer = call('_page_diameter', $('current').value, selectedMaterial(), decimalSeparator);
-    show(answer, $('diameter'), $('diameter-fault'));
+    const [diameter, swg, awg] = answer.text.split('\n');
+    show({ ...answer, text: diameter }, $('diameter'), $('diameter-fault'));
+    if (answer.fault) return;
+    $('gauges').hidden = swg === undefined;
+    $('swg').textContent = gaugeText(swg);
+    $('awg').textContent = gaugeText(awg);
 });
 
 onSubmit($('current-form'), (call) => {
@@ -59,7 +71,26 @@ onSubmit($('current-form'), (call) => {
     show(answer, $('melting-current'), $('current-fault'));
 });
 
-calculation.then(() => {
+function showRatings(call) {
+    const material = document.querySelector('input[name="material"]:checked');
+    $('ratings-material').textContent = material.parentElement.textContent.trim();
+    const rows = call('_page_ratings', '', Number(material.value), decimalSeparator).text
+        .split('\n').filter((line) => line).map((line) => {
+            const row = document.createElement('tr');
+            for (const cell of line.split('\t')) {
+                row.appendChild(document.createElement('td')).textContent = cell;
+            }
+            return row;
+        });
+    document.querySelector('#ratings tbody').replaceChildren(...rows);
+}
+
+for (const radio of document.querySelectorAll('input[name="material"]')) {
+    radio.addEventListener('change', async () => showRatings(await calculation));
+}
+
+calculation.then((call) => {
+    showRatings(call);
     document.documentElement.dataset.ready = '';
     performance.mark('calculation-ready');
 });

@@ -13,9 +13,12 @@
 #include <string_view>
 
 #include "arithmetic_error.h"
+#include "decimal_reader.h"
 #include "fuse_calculation.h"
+#include "fuse_ratings.h"
 #include "materials.h"
 #include "melting_current.h"
+#include "wire_gauges.h"
 
 namespace {
 
@@ -26,9 +29,23 @@ std::string output;
 enum Status : int { kAnswered = 0, kFault = 1, kNoSuchMaterial = 2 };
 
 // The window's error report shows the message as a sentence.
-void SetFaultMessage(const fuse::ArithmeticError& e) {
-    output = e.what();
-    if (output.empty() || output.back() != '.') output += '.';
+void AppendFaultMessage(const fuse::ArithmeticError& e) {
+    const std::string_view message = e.what();
+    output += message;
+    if (!message.ends_with('.')) output += '.';
+}
+
+// A line per gauge system: the thickest gauge not above `diameter`, a tab and its diameter;
+// empty when even the thinnest gauge is thicker.
+void AppendGauges(double diameter, fuse::Utf8Char separator) {
+    for (const auto system : {fuse::WireGaugeSystem::kSwg, fuse::WireGaugeSystem::kAwg}) {
+        output += '\n';
+        const auto gauge = fuse::ThickestGaugeNotAbove(system, fuse::WholeHundredths(diameter));
+        if (!gauge) continue;
+        output += gauge->name;
+        output += '\t';
+        fuse::AppendGaugeDiameter(output, *gauge, separator);
+    }
 }
 
 template <typename Append>
@@ -39,7 +56,8 @@ int Answer(unsigned material, char32_t separator, Append append) {
         append(fuse::kMaterials[material].k, fuse::Utf8Char(separator));
         return kAnswered;
     } catch (const fuse::ArithmeticError& e) {
-        SetFaultMessage(e);
+        output.clear();
+        AppendFaultMessage(e);
         return kFault;
     }
 }
@@ -57,10 +75,17 @@ EMSCRIPTEN_KEEPALIVE char* page_input(std::size_t size) {
 EMSCRIPTEN_KEEPALIVE const char* page_output() { return output.data(); }
 EMSCRIPTEN_KEEPALIVE std::size_t page_output_size() { return output.size(); }
 
-// The diameter for the input read as a current: the window's result text.
+// The diameter for the input read as a current: the window's result text, as the window's
+// calculate action reads and checks the current; then, for a diameter, the gauges' lines.
 EMSCRIPTEN_KEEPALIVE int page_diameter(unsigned material, char32_t separator) {
     return Answer(material, separator, [](double k, fuse::Utf8Char sep) {
-        fuse::AppendDiameterText(output, input, k, sep);
+        const fuse::DecimalReading reading = fuse::ReadDecimal(input);
+        const double current = fuse::StoreAsDouble(reading.value);
+        if (reading.errorPos != 0 || !(current > 0)) {
+            output = fuse::kRejectedText;
+            return;
+        }
+        AppendGauges(fuse::AppendWireDiameter(output, current, k, sep), sep);
     });
 }
 
@@ -68,6 +93,23 @@ EMSCRIPTEN_KEEPALIVE int page_diameter(unsigned material, char32_t separator) {
 EMSCRIPTEN_KEEPALIVE int page_melting_current(unsigned material, char32_t separator) {
     return Answer(material, separator, [](double k, fuse::Utf8Char sep) {
         fuse::AppendMeltingCurrent(output, input, k, sep);
+    });
+}
+
+// The common fuse ratings with their diameters: a line per rating, the rating, a tab and the
+// diameter text (or the fault's message, though no rating comes near one).
+EMSCRIPTEN_KEEPALIVE int page_ratings(unsigned material, char32_t separator) {
+    return Answer(material, separator, [](double k, fuse::Utf8Char sep) {
+        for (const std::string_view rating : fuse::kFuseRatings) {
+            output += rating;
+            output += '\t';
+            try {
+                fuse::AppendDiameterText(output, rating, k, sep);
+            } catch (const fuse::ArithmeticError& e) {
+                AppendFaultMessage(e);
+            }
+            output += '\n';
+        }
     });
 }
 

@@ -4,6 +4,8 @@ native fuse-wire gives for the same inputs.
     test_web_page.py PAGE_DIR FUSE_WIRE [unittest options]
 """
 
+import csv
+import io
 import subprocess
 import sys
 import unittest
@@ -119,6 +121,15 @@ class WindowBehaviour(PageSession):
                 self.enter("wire-diameter", text)
                 self.assertEqual(self.element("melting-current").text,
                                  native("--material", material, "--diameter", "--", text))
+
+    def test_ratings_table_of_the_chosen_material(self):
+        for material in ["copper", "tin"]:
+            with self.subTest(material=material):
+                self.choose(material)
+                shown = [[cell.text for cell in row.find_elements(By.TAG_NAME, "td")]
+                         for row in self.driver.find_elements(By.CSS_SELECTOR, "#ratings tbody tr")]
+                table = list(csv.DictReader(io.StringIO(native("--table", "--csv"))))
+                self.assertEqual(shown, [[row["current (A)"], row[material]] for row in table])
 
     def test_no_sideways_scrolling_on_a_narrow_phone(self):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
