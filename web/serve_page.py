@@ -19,6 +19,8 @@ CONTENT_SECURITY_POLICY = (
 
 
 class PageHandler(http.server.SimpleHTTPRequestHandler):
+    # Connections kept open: the page's files come one after another over the same one.
+    protocol_version = "HTTP/1.1"
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".js": "text/javascript",
