@@ -26,9 +26,8 @@ public:
         // leaves no overflow flag behind for the rest of the program.
         for (;;) {
             powers_[size_++] = p;
-            if (p > std::numeric_limits<long double>::max() / 10.0L || size_ == powers_.size())
-                break;
-            p *= 10.0L;
+            if (p > extended::kExtendedMax / 10.0L || size_ == powers_.size()) break;
+            p = extended::Product(p, 10.0L);
         }
     }
 
@@ -65,7 +64,7 @@ public:
             extended_ = true;
             sum_ = static_cast<long double>(exact_);
         }
-        sum_ = sum_ * 10.0L + static_cast<long double>(digit);
+        sum_ = extended::Sum(extended::Product(sum_, 10.0L), static_cast<long double>(digit));
     }
     long double value() const { return extended_ ? sum_ : static_cast<long double>(exact_); }
 
@@ -77,8 +76,8 @@ private:
 };
 
 long double Scale(long double value, long double p, bool up) {
-    if (!up) return value / p;  // |p| >= 1: can only underflow, which is silent
-    const long double scaled = value * p;
+    if (!up) return extended::Quotient(value, p);  // |p| >= 1: can only underflow, silently
+    const long double scaled = extended::Product(value, p);
     if (std::isinf(scaled)) throw FloatingPointOverflow();
     return scaled;
 }

@@ -1,7 +1,6 @@
 #include "fuse_calculation.h"
 
 #include <array>
-#include <cfloat>
 #include <cstddef>
 #include <cstdint>
 
@@ -13,11 +12,8 @@
 namespace fuse {
 namespace {
 
-// The long double nearest 1/3; the literal holds enough bits for any long double format.
-constexpr long double kOneThird = 0x1.5555555555555555555555555555p-2L;
-#if LDBL_MANT_DIG == 64
-static_assert(kOneThird == 0xA.AAAAAAAAAAAAAABp-5L, "the 80-bit value nearest 1/3");
-#endif
+// The extended number nearest 1/3: 64 significant bits, whatever the long double format.
+constexpr long double kOneThird = 0xA.AAAAAAAAAAAAAABp-5L;
 
 // B = exp(2 ln k), checked. Called inside an ArithmeticScope, after ClearFaults.
 long double SquareOfConstant(double k) {
@@ -52,8 +48,8 @@ std::int64_t DiameterHundredths(double current, double k) {
     // taking B first reports the same fault as taking it second.
     const long double b = SquareOfMaterialConstant(k);
     const long double a = CheckedExp(2.0L * CheckedLn(current));
-    const long double r = CheckedExp(CheckedLn(a / b) * kOneThird);
-    return CheckedRoundToInt64(r * 100.0L);
+    const long double r = CheckedExp(Product(CheckedLn(Quotient(a, b)), kOneThird));
+    return CheckedRoundToInt64(Product(r, 100.0L));
 }
 
 }  // namespace

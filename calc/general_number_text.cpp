@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <version>
 
 namespace fuse {
 namespace {
@@ -18,12 +20,13 @@ struct DecimalDigits {
     int exponent = 0;  // the first digit's power of ten
 };
 
-// Parses to_chars' scientific output "d[.ddd]e[+-]xx" into digits and exponent.
+// Parses scientific output "d[.ddd]e[+-]xx" into digits and exponent; the point may be
+// another character (printf writes the C locale's).
 void Split(std::string_view sci, DecimalDigits& d) {
     const std::size_t e = sci.find('e');
     d.count = 0;
     for (std::size_t i = 0; i < e; ++i) {
-        if (sci[i] != '.') d.digits[d.count++] = sci[i];
+        if (sci[i] >= '0' && sci[i] <= '9') d.digits[d.count++] = sci[i];
     }
     while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
     const char* p = sci.data() + e + 1;
@@ -32,6 +35,7 @@ void Split(std::string_view sci, DecimalDigits& d) {
 }
 
 // The value rounded to at most 15 significant digits, from its exact binary value.
+#if defined(__cpp_lib_to_chars)
 DecimalDigits RoundTo15(double magnitude) {
     DecimalDigits d;
     char buf[40];
@@ -47,6 +51,17 @@ DecimalDigits RoundTo15(double magnitude) {
     }
     return d;
 }
+#else
+// Without the floating to_chars (libc++ 14), printf's exact rounding to 15 digits: when the
+// shortest text has 15 digits or fewer it is that rounding with its zeros dropped, as above.
+DecimalDigits RoundTo15(double magnitude) {
+    DecimalDigits d;
+    char buf[40];
+    const int n = std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, magnitude);
+    Split({buf, static_cast<std::size_t>(n)}, d);
+    return d;
+}
+#endif
 
 }  // namespace
 

@@ -11,7 +11,8 @@
 //   12345678901234.57 -> "12345678901234.6"   1.5e20 -> "1.5E20"   1.5e-7 -> "1.5E-7"
 //
 // The decimal separator is a parameter; no thousands separator is ever written. The digits
-// come from std::to_chars, which does not depend on the C locale.
+// come from std::to_chars, or where the C++ library has no floating to_chars (libc++ 14) from
+// snprintf's exact conversion, whose locale-dependent point is skipped.
 
 #include <cstdint>
 #include <string>

@@ -11,8 +11,8 @@ double ComputeMeltingCurrent(double diameter, double k) {
     using namespace extended;
     const ArithmeticScope scope;
     ClearFaults();
-    const long double d32 = CheckedExp(CheckedLn(diameter) * 1.5L);
-    return StoreHundredths(CheckedRoundToInt64(d32 * k * 100.0L));
+    const long double d32 = CheckedExp(Product(CheckedLn(diameter), 1.5L));
+    return StoreHundredths(CheckedRoundToInt64(Product(Product(d32, k), 100.0L)));
 }
 
 void AppendMeltingCurrent(std::string& out, std::string_view text, double k, Utf8Char separator) {

@@ -1,7 +1,8 @@
 #include "command_line.h"
 
-#include <charconv>
 #include <optional>
+
+#include "general_number_text.h"
 
 namespace fuse::cli {
 namespace {
@@ -226,8 +227,6 @@ std::string HelpText() {
         "\n"
         "Materials (NAME or the window's caption, and the constant k):\n";
     for (const Material& m : kMaterials) {
-        char k[32];
-        const auto r = std::to_chars(k, k + sizeof k, m.k);
         std::string name = "  " + std::string(m.name) + " (" + std::string(m.caption) + ")";
         text += name;
         // Pads by characters, not bytes: the captions are Cyrillic.
@@ -235,7 +234,7 @@ std::string HelpText() {
         for (char c : name) shown += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
         text.append(shown < 28 ? 28 - shown : 1, ' ');
         text += "k = ";
-        text.append(k, r.ptr);
+        AppendGeneral(text, m.k, Utf8Char(U'.'));
         text += '\n';
     }
     text +=

@@ -4,6 +4,9 @@
 // which alone includes this header (the benchmarks measure them as the calculation's floor).
 //
 // Every value here is a `long double`: on x86 the 80-bit x87 format with a 64-bit significand.
+// Other processors (aarch64, WebAssembly) compute the same values in software, with the same
+// faults found from the values themselves: portable_extended.h. The calculation goes through
+// Product, Quotient and Sum for its basic operations, so that both paths round them alike.
 // The logarithm and the exponential are composed from the x87 instructions exactly as the
 // calculation is defined:
 //   ln x  = ln 2 * log2 x                      (fldln2, fyl2x)
@@ -24,21 +27,16 @@
 // results stay silent.
 
 #include <cstdint>
+#include <limits>
 
 #include "arithmetic_error.h"
+#include "fault_flags.h"
 
 #if !defined(__i386__) && !defined(__x86_64__)
-#include <cfenv>
-#include <cmath>
+#include "portable_extended.h"
 #endif
 
 namespace fuse::extended {
-
-// The fault flags, with the x87 status word's bit values.
-inline constexpr unsigned kInvalid = 0x01;
-inline constexpr unsigned kDivByZero = 0x04;
-inline constexpr unsigned kOverflow = 0x08;
-inline constexpr unsigned kFaults = kInvalid | kDivByZero | kOverflow;
 
 [[noreturn]] void RaiseFault(unsigned faults);
 
@@ -49,6 +47,14 @@ inline void ThrowOnFault(unsigned status) {
 }
 
 #if defined(__i386__) || defined(__x86_64__)
+
+// The largest finite value.
+inline constexpr long double kExtendedMax = std::numeric_limits<long double>::max();
+
+// The basic operations, which the x87 rounds to the 64-bit significand by itself.
+inline long double Product(long double a, long double b) { return a * b; }
+inline long double Quotient(long double a, long double b) { return a / b; }
+inline long double Sum(long double a, long double b) { return a + b; }
 
 class ArithmeticScope {
 public:
@@ -149,10 +155,19 @@ inline std::int64_t RoundToInt64(long double x, unsigned& status) {
 
 #else
 
-// Portable fallback for processors without the x87 unit: the C library's logl and expl, the
-// C floating-point environment's flags. These agree with the x87 composition except where
-// R * 100 lies within a few units in the last place of a half-way point.
-// The default environment rounds to nearest; nothing to set.
+// Processors without the x87 unit: the same values computed in software
+// (portable_extended.h), the faults found from the values. Nothing to set or clear.
+
+// The largest finite value with a 64-bit significand in the x87's range.
+inline constexpr long double kExtendedMax = 0xF.FFFFFFFFFFFFFFFp+16380L;
+
+using portable::Exp;
+using portable::Ln;
+using portable::Product;
+using portable::Quotient;
+using portable::RoundToInt64;
+using portable::Sum;
+
 class ArithmeticScope {
 public:
     ArithmeticScope() {}  // user-provided, so that a scope variable does not count as unused
@@ -160,35 +175,7 @@ public:
     ArithmeticScope& operator=(const ArithmeticScope&) = delete;
 };
 
-inline void ClearFaults() { std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW); }
-
-inline unsigned Status() {
-    const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    return ((raised & FE_INVALID) ? kInvalid : 0u) | ((raised & FE_DIVBYZERO) ? kDivByZero : 0u) |
-           ((raised & FE_OVERFLOW) ? kOverflow : 0u);
-}
-
-inline long double Ln(long double x, unsigned& status) {
-    const long double r = std::log(x);
-    status = Status();
-    return r;
-}
-
-inline long double Exp(long double x, unsigned& status) {
-    const long double r = std::exp(x);
-    status = Status();
-    return r;
-}
-
-inline std::int64_t RoundToInt64(long double x, unsigned& status) {
-    const long double r = std::nearbyint(x);
-    if (!(r >= -0x1p63L && r < 0x1p63L)) {
-        status = Status() | kInvalid;
-        return INT64_MIN;
-    }
-    status = Status();
-    return static_cast<std::int64_t>(r);
-}
+inline void ClearFaults() {}
 
 #endif
 
@@ -218,7 +205,7 @@ inline std::int64_t CheckedRoundToInt64(long double x) {
 // A whole number of hundredths as the double nearest it: divided in extended precision, then
 // rounded to double.
 inline double StoreHundredths(std::int64_t h) {
-    return static_cast<double>(static_cast<long double>(h) / 100.0L);
+    return static_cast<double>(Quotient(static_cast<long double>(h), 100.0L));
 }
 
 }  // namespace fuse::extended
