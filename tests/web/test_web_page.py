@@ -122,6 +122,22 @@ class WindowBehaviour(PageSession):
                 self.assertEqual(self.element("melting-current").text,
                                  native("--material", material, "--diameter", "--", text))
 
+    def test_nearest_gauges_not_thicker_than_the_diameter(self):
+        def shown(name, diameter):
+            return "нет" if name == "none" else f"{name} ({diameter} мм)"
+
+        for material, text in [("copper", "10"), ("iron", "0.1"), ("copper", "0.01")]:
+            with self.subTest(material=material, text=text):
+                self.diameter_for(material, text)
+                # "0.25 SWG 34 0.234 AWG 31 0.226", with "none -" for a system without one
+                fields = native("--gauges", "--material", material, text).split(" ")
+                self.assertEqual((fields[1], fields[4]), ("SWG", "AWG"))
+                self.assertTrue(self.element("gauges").is_displayed())
+                self.assertEqual(self.element("swg").text, shown(*fields[2:4]))
+                self.assertEqual(self.element("awg").text, shown(*fields[5:7]))
+        self.diameter_for("copper", "abc")
+        self.assertFalse(self.element("gauges").is_displayed())
+
     def test_ratings_table_of_the_chosen_material(self):
         for material in ["copper", "tin"]:
             with self.subTest(material=material):
