@@ -135,9 +135,10 @@ def main():
             submits, submit_mean = driver.execute_async_script(SUBMIT_TIMES, 2000)
             calls = driver.execute_async_script(CALL_TIMES, 200)
             print("3. one calculation in the page (copper, 10 A and 1000 A):")
-            print(f"   form submitted to result shown: median {statistics.median(submits) * 1000:.0f}"
-                  f" us of {len(submits)} (the page's timer counts in steps of 100 us), mean"
-                  f" {submit_mean * 1000:.0f} us")
+            tenth = statistics.quantiles(submits, n=10)
+            print(f"   form submitted to result shown, {len(submits)} times (the page's timer counts"
+                  f" in steps of 100 us): median {statistics.median(submits) * 1000:.0f} us,"
+                  f" 90th percentile {tenth[-1] * 1000:.0f} us, mean {submit_mean * 1000:.0f} us")
             print(f"   entry point alone: median {statistics.median(calls) * 1000:.2f} us"
                   f" (batches of 1000, {len(calls)} batches)")
 
