@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Takes a screenshot of the whole web page after one calculation (copper, 10 A), as a phone
-(--mobile) or a desktop browser of the given width shows it; docs/web-page-phone.png is one.
+"""Takes a screenshot of the web page after one calculation (copper, 10 A), as a phone
+(--mobile) or a desktop browser of the given width shows it: the whole page, or its top
+--height pixels. docs/web-page-phone.png is
+    screenshot.py build/web docs/web-page-phone.png --width 360 --height 720 --mobile
 
-    screenshot.py PAGE_DIR OUTPUT.png [--width PX] [--mobile] [--language ru-RU]
+    screenshot.py PAGE_DIR OUTPUT.png [--width PX] [--height PX] [--mobile] [--language ru-RU]
 """
 
 import argparse
@@ -18,6 +20,7 @@ def main():
     parser.add_argument("page_dir")
     parser.add_argument("output")
     parser.add_argument("--width", type=int, default=360)
+    parser.add_argument("--height", type=int)
     parser.add_argument("--mobile", action="store_true")
     parser.add_argument("--language", default="ru-RU")
     args = parser.parse_args()
@@ -26,11 +29,13 @@ def main():
         driver.get(address)
         wait_until_ready(driver)
         driver.find_element(By.ID, "current").send_keys("10", Keys.ENTER)
-        height = driver.execute_script("return document.documentElement.scrollHeight")
+        height = args.height or driver.execute_script(
+            "return document.documentElement.scrollHeight")
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": args.width, "height": height, "deviceScaleFactor": 1,
             "mobile": args.mobile})
-        driver.find_element(By.TAG_NAME, "body").screenshot(args.output)
+        driver.execute_script("document.activeElement.blur(); window.scrollTo(0, 0);")
+        driver.save_screenshot(args.output)
 
 
 if __name__ == "__main__":
