@@ -159,8 +159,11 @@ class WindowBehaviour(PageSession):
 class RussianBrowser(PageSession):
     language = "ru-RU"
 
-    def test_the_result_takes_the_languages_decimal_separator(self):
-        self.assertEqual(self.diameter_for("copper", "1000"), native("--separator", ",", "1000"))
+    def test_the_result_takes_the_languages_decimal_separator_and_the_field_a_full_stop(self):
+        for text in ["1000", "2,5", "2.5"]:
+            with self.subTest(text=text):
+                self.assertEqual(self.diameter_for("copper", text),
+                                 native("--separator", ",", "--", text))
 
 
 class Offline(PageSession):
