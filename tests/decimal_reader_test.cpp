@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -34,16 +33,9 @@ TEST_P(ReadDecimalTable, ValueAndErrorPosition) {
 
 const std::string k255Digits(255, '9');
 
-// Every digit rounds twice (times ten, plus the digit), each time to the significand of long
-// double; worked out with exact rationals for the x87 80-bit format and for IEEE quadruple
-// precision (long double on processors without the x87, such as 64-bit Arm).
-#if LDBL_MANT_DIG == 64
+// Every digit rounds twice (times ten, plus the digit), each time to the 64-bit significand,
+// whatever the long double format; worked out with exact rationals.
 constexpr long double k255DigitsValue = 0x1.10cb132c2ff630e8p+847L;
-#elif LDBL_MANT_DIG == 113
-constexpr long double k255DigitsValue = 0x1.10cb132c2ff630e2fc5f4cf8f4c6p+847L;
-#else
-#error "expected values are worked out for the 80-bit and the quadruple long double only"
-#endif
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadDecimalTable,
@@ -91,22 +83,12 @@ TEST_P(ReadDecimalTies, StoringRoundsTheExtendedValue) {
     EXPECT_EQ(static_cast<double>(r.value), c.stored);
 }
 
-#if LDBL_MANT_DIG == 64
 // Nearest double: 0x1.7b7ffec284603p+8.
 const TieCase kTieDown{"TieDownToEven", "379.49998107654406", 0x1.7b7ffec2846028p+8L,
                        0x1.7b7ffec284602p+8};
 // Nearest double: 0x1.24e7759ac8fa1p-2.
 const TieCase kTieUp{"TieUpToEven", "0.2860391975138956988", 0x1.24e7759ac8fa18p-2L,
                      0x1.24e7759ac8fa2p-2};
-#else
-// The ties belong to the 80-bit format. In quadruple precision the same texts read to values
-// just beside the half-way point, on the side of the decimal, and storing gives the double
-// nearest the decimal.
-const TieCase kTieDown{"TieDownToEven", "379.49998107654406", 0x1.7b7ffec284602800dd300902556dp+8L,
-                       0x1.7b7ffec284603p+8};
-const TieCase kTieUp{"TieUpToEven", "0.2860391975138956988", 0x1.24e7759ac8fa17ff41f79a077b98p-2L,
-                     0x1.24e7759ac8fa1p-2};
-#endif
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadDecimalTies, ::testing::Values(kTieDown, kTieUp),
                          testing::kCaseName);

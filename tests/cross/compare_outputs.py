@@ -4,14 +4,15 @@ compares the outputs line by line, for every material.
 
     compare_outputs.py --reference build/dev/cli/fuse-wire \
         --same win64 'tests/cross/wine-run win64 build/cross-win64/cli/fuse-wire.exe' \
-        --band aarch64 'qemu-aarch64 -L /usr/aarch64-linux-gnu build/cross-aarch64/cli/fuse-wire'
+        --band aarch64 'qemu-aarch64 -L /usr/aarch64-linux-gnu build/cross-aarch64/cli/fuse-wire' \
+        --band wasm 'tests/cross/wasm-run build/cross-wasm/cli/fuse-wire.js'
 
 --same: a build that computes with the x87 unit like the reference; its output must be the
 reference's, byte for byte.
---band: a build that computes another way (the portable path, long double in quadruple
-precision); a line may differ only where the exact diameter 100 * (I / k)^(2/3), in
-hundredths, lies within the sweep test's half-way band: its distance from a half-way point
-between hundredths is at most 5e-18 * value + 1e-9 (see tests/mpfr_sweep_test.cpp).
+--band: a build that computes another way (the portable path: the x87's steps in software);
+a line may differ only where the exact diameter 100 * (I / k)^(2/3), in hundredths, lies
+within the sweep test's half-way band: its distance from a half-way point between hundredths
+is at most 5e-18 * value + 1e-9 (see tests/mpfr_sweep_test.cpp).
 
 The input: the currents 1 to 100000 A, log-uniformly spread currents from 1e-300 to 1e27 A
 written with "%.17g" (fixed seed), and texts the reader rejects or that fault.
@@ -204,17 +205,17 @@ def main():
                 if not band_allowed:
                     reason = "must be identical"
                 else:
-                    here = stored_current(text, 113)
-                    there = stored_current(text, 64)
-                    if here is None or there is None or not (is_number(g) and is_number(w)):
+                    # Both builds read with the 64-bit significand, so store the same current.
+                    current = stored_current(text, 64)
+                    if current is None or not (is_number(g) and is_number(w)):
                         reason = "not two diameters of a plain current"
-                    elif not (in_band(here, k) and in_band(there, k)):
+                    elif not in_band(current, k):
                         reason = "outside the band"
                     else:
-                        h, distance = halfway_distance(here, k)
+                        h, distance = halfway_distance(current, k)
                         if BAND_RELATIVE * h + BAND_ABSOLUTE < 0.5:  # else all is in the band
                             widest = max(widest, distance / h)
-                        exact = exact_text(here, k)
+                        exact = exact_text(current, k)
                         side = "reference" if w == exact else name if g == exact else "neither"
                         exact_side[side] += 1
                 if reason is None:
