@@ -11,6 +11,7 @@ import sys
 import unittest
 import urllib.parse
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -107,11 +108,12 @@ class WindowBehaviour(PageSession):
         self.assertEqual(self.element("diameter-fault").get_attribute("role"), "alert")
 
     def test_keyboard_alone(self):
-        # Tab reaches the materials first, the arrows pick one, Tab goes on to the field.
-        body = self.driver.find_element(By.TAG_NAME, "body")
-        body.send_keys(Keys.TAB)
-        self.driver.switch_to.active_element.send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
-        self.driver.switch_to.active_element.send_keys(Keys.TAB, "1000", Keys.ENTER)
+        # The field has the focus at start; Shift+Tab goes back to the materials, the arrows
+        # pick one, Tab returns to the field and Enter calculates.
+        self.assertEqual(self.driver.switch_to.active_element, self.element("current"))
+        ActionChains(self.driver).send_keys("1000").key_down(Keys.SHIFT).send_keys(Keys.TAB) \
+            .key_up(Keys.SHIFT).send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.TAB, Keys.ENTER) \
+            .perform()
         self.assertEqual(self.element("diameter").text, native("-m", "iron", "1000"))
 
     def test_melting_current_of_a_diameter(self):
