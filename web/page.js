@@ -29,7 +29,8 @@ const calculation = createCalculation().then((module) => {
 });
 
 const $ = (id) => document.getElementById(id);
-const selectedMaterial = () => Number(document.querySelector('input[name="material"]:checked').value);
+const checkedMaterial = () => document.querySelector('input[name="material"]:checked');
+const selectedMaterial = () => Number(checkedMaterial().value);
 
 // A fault leaves the previous result where it is, as the window's report does.
 function show(answer, result, fault) {
@@ -72,9 +73,8 @@ onSubmit($('current-form'), (call) => {
 });
 
 function showRatings(call) {
-    const material = document.querySelector('input[name="material"]:checked');
-    $('ratings-material').textContent = material.parentElement.textContent.trim();
-    const rows = call('_page_ratings', '', Number(material.value), decimalSeparator).text
+    $('ratings-material').textContent = checkedMaterial().parentElement.textContent.trim();
+    const rows = call('_page_ratings', '', selectedMaterial(), decimalSeparator).text
         .split('\n').filter((line) => line).map((line) => {
             const row = document.createElement('tr');
             for (const cell of line.split('\t')) {
