@@ -233,7 +233,10 @@ long double Ln(long double x, unsigned& status) {
 
 long double Exp(long double x, unsigned& status) {
     status = 0;
-    if (std::isnan(x)) return x;
+    if (std::isnan(x)) {  // the x87 path's floor compares y, which is invalid for a NaN
+        status = kInvalid;
+        return x;
+    }
     if (std::isinf(x)) {  // f = y - n is infinity minus infinity
         status = kInvalid;
         return kNaN;
