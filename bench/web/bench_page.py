@@ -30,25 +30,26 @@ READY_TIME = "return performance.getEntriesByName('calculation-ready')[0]?.start
 LOAD_TIME = ("const n = performance.getEntriesByType('navigation')[0];"
              "return n && n.loadEventEnd > 0 ? n.loadEventEnd : null;")
 
-# Submits the form `count` times, alternating two currents, and returns each submission's time
-# until the result shows it (the submit handler runs in microtasks after requestSubmit).
+# Submits the form in batches of `size`, alternating two currents, and returns each batch's time
+# per submission: the handlers' continuations and the result shown all happen in the batch's
+# microtasks, before the await at its end. One timer reading per batch, since the page's timer
+# counts in steps of 100 us. Also returns the result shown last, to check that all ran.
 SUBMIT_TIMES = """
-const [count, done] = arguments;
+const [batches, size, done] = arguments;
 const form = document.getElementById('diameter-form');
 const field = document.getElementById('current');
-const result = document.getElementById('diameter');
 const times = [];
 (async () => {
-    const first = performance.now();
-    for (let i = 0; i < count; ++i) {
-        field.value = i % 2 ? '10' : '1000';
-        result.textContent = '';
+    for (let b = 0; b < batches; ++b) {
         const start = performance.now();
-        form.requestSubmit();
-        while (result.textContent === '') await null;
-        times.push(performance.now() - start);
+        for (let i = 0; i < size; ++i) {
+            field.value = i % 2 ? '10' : '1000';
+            form.requestSubmit();
+        }
+        await null;
+        times.push((performance.now() - start) / size);
     }
-    done([times, (performance.now() - first) / count]);
+    done([times, document.getElementById('diameter').textContent]);
 })();
 """
 
@@ -132,13 +133,13 @@ def main():
 
             driver.get(address)
             wait_until_ready(driver)
-            submits, submit_mean = driver.execute_async_script(SUBMIT_TIMES, 2000)
+            submits, last_shown = driver.execute_async_script(SUBMIT_TIMES, 40, 100)
             calls = driver.execute_async_script(CALL_TIMES, 200)
             print("3. one calculation in the page (copper, 10 A and 1000 A):")
-            tenth = statistics.quantiles(submits, n=10)
-            print(f"   form submitted to result shown, {len(submits)} times (the page's timer counts"
-                  f" in steps of 100 us): median {statistics.median(submits) * 1000:.0f} us,"
-                  f" 90th percentile {tenth[-1] * 1000:.0f} us, mean {submit_mean * 1000:.0f} us")
+            print(f"   form submitted and result shown (last: {last_shown}): median"
+                  f" {statistics.median(submits) * 1000:.0f} us (batches of 100, {len(submits)}"
+                  f" batches; fastest {min(submits) * 1000:.0f} us, slowest"
+                  f" {max(submits) * 1000:.0f} us)")
             print(f"   entry point alone: median {statistics.median(calls) * 1000:.2f} us"
                   f" (batches of 1000, {len(calls)} batches)")
 
