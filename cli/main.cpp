@@ -10,6 +10,8 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+
+#include "windows_console.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
     // Lines are bytes: no "\r\n" translation, and UTF-8 arguments pass through as they are.
     _setmode(fuse::cli::kStandardInput, _O_BINARY);
     _setmode(fuse::cli::kStandardOutput, _O_BINARY);
+    const fuse::cli::Utf8ConsoleOutput utf8Console;
 #endif
     const std::span<const char* const> args(argv + 1,
                                             static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));

@@ -9,6 +9,9 @@
 
 #include "fault_flags.h"
 
+// 32-bit x86 has no 128-bit integers; it takes the x87 path and needs none of this.
+#if defined(__SIZEOF_INT128__)
+
 namespace fuse::portable {
 namespace {
 
@@ -272,3 +275,5 @@ std::int64_t RoundToInt64(long double x, unsigned& status) {
 }
 
 }  // namespace fuse::portable
+
+#endif

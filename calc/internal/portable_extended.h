@@ -18,6 +18,8 @@
 //
 // Faults are found from the values (there are no status flags to read in WebAssembly) and
 // reported in `status` with the bits of fault_flags.h, in the cases where the x87 raises them.
+// The operands are values of this arithmetic: on the 64-bit grid, as every long double of the
+// calculation is. Needs 128-bit integers (not on 32-bit x86, which has the x87).
 
 #include <cstdint>
 
