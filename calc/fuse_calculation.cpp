@@ -73,14 +73,22 @@ double AppendWireDiameter(std::string& out, double current, double k, Utf8Char s
     return diameter;
 }
 
-void AppendDiameterText(std::string& out, std::string_view text, double k, Utf8Char separator) {
+void AppendDiameterText(std::string& out, std::string_view text, double k, Utf8Char separator,
+                        DiameterTextSteps& steps) {
     const DecimalReading reading = ReadDecimal(text);
-    const double current = StoreAsDouble(reading.value);
-    if (!(reading.errorPos == 0 && current > 0)) {
+    // Storing faults on a value beyond the double range, before anything is written.
+    steps.current = StoreAsDouble(reading.value);
+    steps.errorPos = reading.errorPos;
+    if (!(steps.errorPos == 0 && steps.current > 0)) {
         out += kRejectedText;
         return;
     }
-    AppendWireDiameter(out, current, k, separator);
+    steps.diameter = AppendWireDiameter(out, steps.current, k, separator);
+}
+
+void AppendDiameterText(std::string& out, std::string_view text, double k, Utf8Char separator) {
+    DiameterTextSteps steps;
+    AppendDiameterText(out, text, k, separator, steps);
 }
 
 std::string DiameterText(std::string_view text, double k, Utf8Char separator) {

@@ -7,9 +7,8 @@
 #include <string>
 
 #include "arithmetic_error.h"
-#include "calculate_fuse.h"
+#include "calculator_state.h"
 #include "named_case.h"
-#include "state_guard.h"
 
 namespace fuse {
 namespace {
@@ -19,10 +18,10 @@ using testing::PrintTo;  // rows print as their names
 class FuseCalculationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        DecimalSeparator = Utf8Char(U'.');
-        MaterialConstant = 80.0;
+        state_.DecimalSeparator = Utf8Char(U'.');
+        state_.MaterialConstant = 80.0;
     }
-    testing::StateGuard guard_;
+    CalculatorState state_;
 };
 
 struct WorkedCase {
@@ -36,8 +35,8 @@ class WorkedResults : public FuseCalculationTest,
                       public ::testing::WithParamInterface<WorkedCase> {};
 
 TEST_P(WorkedResults, ResultText) {
-    MaterialConstant = GetParam().k;
-    EXPECT_EQ(CalculateFuse(GetParam().text), GetParam().result);
+    state_.MaterialConstant = GetParam().k;
+    EXPECT_EQ(state_.CalculateFuse(GetParam().text), GetParam().result);
     // The pure function beneath the action, as fuse-wire calls it.
     EXPECT_EQ(DiameterText(GetParam().text, GetParam().k, Utf8Char(U'.')), GetParam().result);
 }
@@ -70,42 +69,48 @@ TEST_F(FuseCalculationTest, ComputeWireDiameterGivesTheDoubleNearestTheHundredth
 }
 
 TEST_F(FuseCalculationTest, StateAfterAcceptedText) {
-    EXPECT_EQ(CalculateFuse("  1e3"), "5.39");
-    EXPECT_EQ(FuseCurrentText, "  1e3");
-    EXPECT_EQ(FuseCurrent, 1000.0);
-    EXPECT_EQ(ReadErrorPos, 0);
-    EXPECT_EQ(WireDiameter, 5.39);
+    EXPECT_EQ(state_.CalculateFuse("  1e3"), "5.39");
+    EXPECT_EQ(state_.FuseCurrentText, "  1e3");
+    EXPECT_EQ(state_.FuseCurrent, 1000.0);
+    EXPECT_EQ(state_.ReadErrorPos, 0);
+    EXPECT_EQ(state_.WireDiameter, 5.39);
 }
 
 TEST_F(FuseCalculationTest, RejectedTextClearsTheCurrentAndKeepsTheDiameter) {
-    ASSERT_EQ(CalculateFuse("10"), "0.25");
-    EXPECT_EQ(CalculateFuse("abc"), "---");
-    EXPECT_EQ(FuseCurrentText, "abc");
-    EXPECT_EQ(FuseCurrent, 0.0);
-    EXPECT_EQ(ReadErrorPos, 1);
-    EXPECT_EQ(WireDiameter, 0.25);
+    ASSERT_EQ(state_.CalculateFuse("10"), "0.25");
+    EXPECT_EQ(state_.CalculateFuse("abc"), "---");
+    EXPECT_EQ(state_.FuseCurrentText, "abc");
+    EXPECT_EQ(state_.FuseCurrent, 0.0);
+    EXPECT_EQ(state_.ReadErrorPos, 1);
+    EXPECT_EQ(state_.WireDiameter, 0.25);
 }
 
 TEST_F(FuseCalculationTest, NonPositiveCurrentIsKept) {
-    ASSERT_EQ(CalculateFuse("10"), "0.25");
-    EXPECT_EQ(CalculateFuse("-2.5"), "---");
-    EXPECT_EQ(FuseCurrent, -2.5);
-    EXPECT_EQ(ReadErrorPos, 0);
-    EXPECT_EQ(WireDiameter, 0.25);
-    EXPECT_EQ(CalculateFuse("-0"), "---");
-    EXPECT_TRUE(FuseCurrent == 0.0 && std::signbit(FuseCurrent));
+    ASSERT_EQ(state_.CalculateFuse("10"), "0.25");
+    EXPECT_EQ(state_.CalculateFuse("-2.5"), "---");
+    EXPECT_EQ(state_.FuseCurrent, -2.5);
+    EXPECT_EQ(state_.ReadErrorPos, 0);
+    EXPECT_EQ(state_.WireDiameter, 0.25);
+    EXPECT_EQ(state_.CalculateFuse("-0"), "---");
+    EXPECT_TRUE(state_.FuseCurrent == 0.0 && std::signbit(state_.FuseCurrent));
 }
 
 TEST_F(FuseCalculationTest, StoredCurrentIsTheReadValueRoundedToDouble) {
-    CalculateFuse("379.49998107654406");
+    state_.CalculateFuse("379.49998107654406");
+#if LDBL_MANT_DIG == 64
     // The extended value of this text lies half-way between two doubles: the stored current is
     // the even one, and the calculation starts from it.
-    EXPECT_EQ(FuseCurrent, 0x1.7b7ffec284602p+8);
+    EXPECT_EQ(state_.FuseCurrent, 0x1.7b7ffec284602p+8);
+#else
+    // In quadruple precision the value lies just above the half-way point (the tie belongs to
+    // the 80-bit format): the stored current is the double nearest the decimal.
+    EXPECT_EQ(state_.FuseCurrent, 0x1.7b7ffec284603p+8);
+#endif
 }
 
 TEST_F(FuseCalculationTest, SeparatorFollowsDecimalSeparator) {
-    DecimalSeparator = Utf8Char(U',');
-    EXPECT_EQ(CalculateFuse("100"), "1,16");
+    state_.DecimalSeparator = Utf8Char(U',');
+    EXPECT_EQ(state_.CalculateFuse("100"), "1,16");
 }
 
 struct ErrorCase {
@@ -113,22 +118,26 @@ struct ErrorCase {
     std::string text;
     double k;
     std::string message;
+    // FuseCurrent after the fault: the text's value once it was stored before the fault, or
+    // else the 10 A of the calculation before.
+    double current;
 };
 
 class ArithmeticErrors : public FuseCalculationTest,
                          public ::testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(ArithmeticErrors, RaiseWithTheirMessageAndKeepTheDiameter) {
-    ASSERT_EQ(CalculateFuse("10"), "0.25");
-    MaterialConstant = GetParam().k;
+    ASSERT_EQ(state_.CalculateFuse("10"), "0.25");
+    state_.MaterialConstant = GetParam().k;
     try {
-        CalculateFuse(GetParam().text);
+        state_.CalculateFuse(GetParam().text);
         FAIL() << "no error";
     } catch (const ArithmeticError& e) {
         EXPECT_EQ(e.what(), GetParam().message);
     }
-    EXPECT_EQ(WireDiameter, 0.25);
-    EXPECT_EQ(FuseCurrentText, GetParam().text);
+    EXPECT_EQ(state_.WireDiameter, 0.25);
+    EXPECT_EQ(state_.FuseCurrentText, GetParam().text);
+    EXPECT_EQ(state_.FuseCurrent, GetParam().current);
     try {
         DiameterText(GetParam().text, GetParam().k, Utf8Char(U'.'));
         FAIL() << "no error from the pure function";
@@ -141,34 +150,29 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, ArithmeticErrors,
     ::testing::Values(
         // Beyond the double range: storing the current overflows, whatever its sign.
-        ErrorCase{"CurrentBeyondDouble", "1e400", 80.0, "Floating point overflow"},
-        ErrorCase{"NegativeCurrentBeyondDouble", "-1e400", 80.0, "Floating point overflow"},
-        ErrorCase{"BeyondExtended", "1e5000", 80.0, "Floating point overflow"},
-        ErrorCase{"BeyondExtendedWithTrailingText", "1e5000x", 80.0, "Floating point overflow"},
-        ErrorCase{"PowerOfTenTooLarge", "1e-10000", 80.0, "Floating point overflow"},
-        ErrorCase{"ZeroTimesPowerTooLarge", "0e9863", 80.0, "Floating point overflow"},
+        ErrorCase{"CurrentBeyondDouble", "1e400", 80.0, "Floating point overflow", 10.0},
+        ErrorCase{"NegativeCurrentBeyondDouble", "-1e400", 80.0, "Floating point overflow", 10.0},
+        ErrorCase{"BeyondExtended", "1e5000", 80.0, "Floating point overflow", 10.0},
+        ErrorCase{"BeyondExtendedWithTrailingText", "1e5000x", 80.0, "Floating point overflow",
+                  10.0},
+        ErrorCase{"PowerOfTenTooLarge", "1e-10000", 80.0, "Floating point overflow", 10.0},
+        ErrorCase{"ZeroTimesPowerTooLarge", "0e9863", 80.0, "Floating point overflow", 10.0},
         // An exponent beyond 32 bits must not wrap round to 1e1.
-        ErrorCase{"ExponentBeyond32Bits", "1e4294967297", 24.6, "Floating point overflow"},
+        ErrorCase{"ExponentBeyond32Bits", "1e4294967297", 24.6, "Floating point overflow", 10.0},
         // 100 * R no longer fits a 64-bit integer.
-        ErrorCase{"CopperAbove2Point24E27", "3e27", 80.0, "Invalid floating point operation"},
+        ErrorCase{"CopperAbove2Point24E27", "3e27", 80.0, "Invalid floating point operation", 3e27},
         ErrorCase{"CopperLargest", "1.7976931348623157e308", 80.0,
-                  "Invalid floating point operation"},
-        ErrorCase{"NickelinAbove", "1e30", 40.8, "Invalid floating point operation"},
+                  "Invalid floating point operation", 0x1.fffffffffffffp+1023},
+        ErrorCase{"NickelinAbove", "1e30", 40.8, "Invalid floating point operation", 1e30},
         // No material chosen: the logarithm of a zero constant.
-        ErrorCase{"NoMaterialConstant", "10", 0.0, "Division by zero"}),
+        ErrorCase{"NoMaterialConstant", "10", 0.0, "Division by zero", 10.0}),
     testing::kCaseName);
 
-TEST_F(FuseCalculationTest, OverflowLeavesTheCurrentUnstored) {
-    ASSERT_EQ(CalculateFuse("10"), "0.25");
-    EXPECT_THROW(CalculateFuse("1e400"), FloatingPointOverflow);
-    EXPECT_EQ(FuseCurrent, 10.0);
-}
-
 TEST_F(FuseCalculationTest, NextCalculationAfterAnErrorIsNormal) {
-    EXPECT_THROW(CalculateFuse("3e27"), InvalidFloatingPointOperation);
-    EXPECT_EQ(CalculateFuse("10"), "0.25");
-    EXPECT_THROW(CalculateFuse("1e400"), FloatingPointOverflow);
-    EXPECT_EQ(CalculateFuse("1000"), "5.39");
+    EXPECT_THROW(state_.CalculateFuse("3e27"), InvalidFloatingPointOperation);
+    EXPECT_EQ(state_.CalculateFuse("10"), "0.25");
+    EXPECT_THROW(state_.CalculateFuse("1e400"), FloatingPointOverflow);
+    EXPECT_EQ(state_.CalculateFuse("1000"), "5.39");
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "fuse_calculation.h"
 #include "materials.h"
 #include "named_case.h"
-#include "state_guard.h"
 
 namespace fuse {
 namespace {
@@ -24,10 +23,7 @@ struct CurrentCase {
     std::string current;
 };
 
-class MeltingCurrent : public ::testing::TestWithParam<CurrentCase> {
-protected:
-    testing::StateGuard guard_;
-};
+class MeltingCurrent : public ::testing::TestWithParam<CurrentCase> {};
 
 TEST_P(MeltingCurrent, Text) {
     std::string out;
@@ -56,18 +52,6 @@ TEST(MeltingCurrentErrors, FaultsCarryTheirMessages) {
                  InvalidFloatingPointOperation);
     EXPECT_THROW(ComputeMeltingCurrent(0.0, 80.0), DivisionByZero);  // the logarithm of 0
     EXPECT_EQ(out, "");
-}
-
-TEST(MeltingCurrentErrors, LeavesTheCalculatorStateAlone) {
-    const testing::StateGuard guard;
-    FuseCurrentText = "kept";
-    FuseCurrent = 7.0;
-    WireDiameter = 0.5;
-    std::string out;
-    AppendMeltingCurrent(out, "0.25", 80.0, Utf8Char(U'.'));
-    EXPECT_EQ(FuseCurrentText, "kept");
-    EXPECT_EQ(FuseCurrent, 7.0);
-    EXPECT_EQ(WireDiameter, 0.5);
 }
 
 // The current printed for a printed diameter lies within what rounding that diameter to

@@ -18,9 +18,8 @@
 #include <random>
 #include <string>
 
-#include "calculate_fuse.h"
+#include "calculator_state.h"
 #include "materials.h"
-#include "state_guard.h"
 
 namespace fuse {
 
@@ -68,15 +67,19 @@ struct SweepResult {
 
 class Sweep {
 public:
-    Sweep() { mpfr_inits2(256, h_, frac_, rounded_, nullptr); }
+    explicit Sweep(double k) {
+        state_.MaterialConstant = k;
+        mpfr_inits2(256, h_, frac_, rounded_, nullptr);
+    }
     ~Sweep() { mpfr_clears(h_, frac_, rounded_, nullptr); }
 
-    void Check(double current, double k, SweepResult& result) {
+    void Check(double current, SweepResult& result) {
+        const double k = state_.MaterialConstant;
         char text[40];
         std::snprintf(text, sizeof text, "%.17g", current);
-        const std::string got = CalculateFuse(text);
+        const std::string got = state_.CalculateFuse(text);
         // The calculation starts from the current as stored, so the reference does too.
-        const double approx = exact_.Hundredths(FuseCurrent, k, h_);
+        const double approx = exact_.Hundredths(state_.FuseCurrent, k, h_);
         mpfr_frac(frac_, h_, MPFR_RNDN);
         const double distance = std::fabs(mpfr_get_d(frac_, MPFR_RNDN) - 0.5);
         if (distance <= kBandRelative * approx + kBandAbsolute) {
@@ -110,25 +113,19 @@ private:
         return s.substr(0, e) + "E" + (negative ? "-" : "") + exponent;
     }
 
+    CalculatorState state_;  // writes the results with "."
     Exact exact_;
     mpfr_t h_, frac_, rounded_;
 };
 
-class MpfrSweep : public ::testing::TestWithParam<Material> {
-protected:
-    void SetUp() override {
-        DecimalSeparator = Utf8Char(U'.');
-        MaterialConstant = GetParam().k;
-    }
-    testing::StateGuard guard_;
-};
+class MpfrSweep : public ::testing::TestWithParam<Material> {};
 
 TEST_P(MpfrSweep, ShownDiameterIsTheExactValueRoundedToHundredths) {
     const double k = GetParam().k;
-    Sweep sweep;
+    Sweep sweep(k);
     SweepResult result;
     for (int amperes = 1; amperes <= kWholeAmperes; ++amperes) {
-        sweep.Check(amperes, k, result);
+        sweep.Check(amperes, result);
     }
     // Log-uniform from 1e-300 A up to where R * 100 stops fitting 64 bits (I = k * 2.8e25),
     // with a fixed seed.
@@ -136,7 +133,7 @@ TEST_P(MpfrSweep, ShownDiameterIsTheExactValueRoundedToHundredths) {
     const double top = std::log10(2.7e25 * k);
     std::uniform_real_distribution<double> exponent(-300.0, top);
     for (int i = 0; i < kRandomPerMaterial; ++i) {
-        sweep.Check(std::pow(10.0, exponent(random)), k, result);
+        sweep.Check(std::pow(10.0, exponent(random)), result);
     }
     EXPECT_EQ(result.failures, 0);
     std::printf("[ sweep    ] %s: %ld cases checked, %ld in the half-way band\n",

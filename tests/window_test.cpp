@@ -24,11 +24,9 @@
 
 #include "Unit1.h"
 #include "calculator_application.h"
-#include "calculator_state.h"
 #include "error_report.h"
 #include "locale_separator.h"
 #include "materials.h"
-#include "state_guard.h"
 #include "utf8_char.h"
 
 namespace {
@@ -60,6 +58,46 @@ private:
     QMessageBox::StandardButton answer_;
     QTimer poll_;
     std::optional<ShownReport> report_;
+};
+
+// The window's controls, found by the object names that the form gives them.
+struct FormControls {
+    explicit FormControls(const QWidget& window)
+        : Button1(Find<QPushButton>(window, "Button1")),
+          Button2(Find<QPushButton>(window, "Button2")),
+          Edit1(Find<QLineEdit>(window, "Edit1")),
+          Label1(Find<QLabel>(window, "Label1")),
+          Label2(Find<QLabel>(window, "Label2")),
+          Label3(Find<QLabel>(window, "Label3")),
+          Label4(Find<QLabel>(window, "Label4")),
+          RadioButton1(Find<QRadioButton>(window, "RadioButton1")),
+          RadioButton2(Find<QRadioButton>(window, "RadioButton2")),
+          RadioButton3(Find<QRadioButton>(window, "RadioButton3")),
+          RadioButton4(Find<QRadioButton>(window, "RadioButton4")),
+          RadioButton5(Find<QRadioButton>(window, "RadioButton5")),
+          RadioGroup1(Find<QGroupBox>(window, "RadioGroup1")) {}
+
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QLineEdit* Edit1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    QRadioButton* RadioButton4;
+    QRadioButton* RadioButton5;
+    QGroupBox* RadioGroup1;
+
+private:
+    template <class Control>
+    static Control* Find(const QWidget& window, const char* name) {
+        auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+        if (control == nullptr) qFatal("the window has no %s", name);
+        return control;
+    }
 };
 
 }  // namespace
@@ -95,16 +133,13 @@ private slots:
     void closeButtonClosesTheWindow();
 
 private:
-    std::unique_ptr<fuse::testing::StateGuard> state_;
     std::unique_ptr<TCalculate_fuse> window_;
+    std::unique_ptr<FormControls> controls_;
 };
 
 void WindowTest::init() {
-    state_ = std::make_unique<fuse::testing::StateGuard>();
-    // A window as the program opens it: no material chosen yet, "." as separator.
-    fuse::MaterialConstant = 0.0;
-    fuse::DecimalSeparator = fuse::Utf8Char(U'.');
-    window_ = std::make_unique<TCalculate_fuse>();
+    window_ = std::make_unique<TCalculate_fuse>(fuse::Utf8Char(U'.'));
+    controls_ = std::make_unique<FormControls>(*window_);
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -113,31 +148,34 @@ void WindowTest::init() {
 void WindowTest::cleanup() {
     // No test may leave a dialog open behind it.
     QVERIFY2(QApplication::activeModalWidget() == nullptr, "an unexpected modal dialog is open");
+    controls_.reset();
     window_.reset();
-    state_.reset();
 }
 
 void WindowTest::initialState() {
     TCalculate_fuse& w = *window_;
     QCOMPARE(w.windowTitle(), QStringLiteral("Расчет предохранителя"));
-    QCOMPARE(w.Edit1->text(), QString());
-    QCOMPARE(w.Label3->text(), QStringLiteral("?"));
-    QVERIFY(w.RadioButton1->isChecked());
-    for (QRadioButton* r : {w.RadioButton2, w.RadioButton3, w.RadioButton4, w.RadioButton5}) {
+    QCOMPARE(controls_->Edit1->text(), QString());
+    QCOMPARE(controls_->Label3->text(), QStringLiteral("?"));
+    QVERIFY(controls_->RadioButton1->isChecked());
+    for (QRadioButton* r : {controls_->RadioButton2, controls_->RadioButton3,
+                            controls_->RadioButton4, controls_->RadioButton5}) {
         QVERIFY(!r->isChecked());
     }
-    QCOMPARE(QApplication::focusWidget(), w.Edit1);
-    QCOMPARE(w.Button1->text(), QStringLiteral("Расчитать"));
-    QCOMPARE(w.Button2->text(), QStringLiteral("Закрыть"));
-    QCOMPARE(w.Label1->text(), QStringLiteral("Ток пред. (А):"));
-    QCOMPARE(w.Label2->text(), QStringLiteral("Диаметр (мм):"));
-    QCOMPARE(w.RadioGroup1->title(), QStringLiteral("Тип провода"));
+    QCOMPARE(QApplication::focusWidget(), controls_->Edit1);
+    QCOMPARE(controls_->Button1->text(), QStringLiteral("Расчитать"));
+    QCOMPARE(controls_->Button2->text(), QStringLiteral("Закрыть"));
+    QCOMPARE(controls_->Label1->text(), QStringLiteral("Ток пред. (А):"));
+    QCOMPARE(controls_->Label2->text(), QStringLiteral("Диаметр (мм):"));
+    QCOMPARE(controls_->RadioGroup1->title(), QStringLiteral("Тип провода"));
     const QStringList captions{"Медь", "Алюминий", "Железо", "Олово", "Никелин"};
-    const QList<QRadioButton*> radios{w.RadioButton1, w.RadioButton2, w.RadioButton3,
-                                      w.RadioButton4, w.RadioButton5};
+    const QList<QRadioButton*> radios{controls_->RadioButton1, controls_->RadioButton2,
+                                      controls_->RadioButton3, controls_->RadioButton4,
+                                      controls_->RadioButton5};
     for (int i = 0; i < radios.size(); ++i) QCOMPARE(radios[i]->text(), captions[i]);
-    QVERIFY(!w.Label4->text().isEmpty());
-    QCOMPARE(fuse::MaterialConstant, 0.0);  // copper shows selected; its handler has not run
+    QVERIFY(!controls_->Label4->text().isEmpty());
+    QCOMPARE(window_->State().MaterialConstant,
+             0.0);  // copper shows selected; its handler has not run
 }
 
 void WindowTest::materialButtonsFollowTheTable_data() {
@@ -151,10 +189,10 @@ void WindowTest::materialButtonsFollowTheTable_data() {
 // shows its material's caption and, when picked, selects that material's constant.
 void WindowTest::materialButtonsFollowTheTable() {
     QFETCH(int, index);
-    TCalculate_fuse& w = *window_;
-    const QList<QRadioButton*> radios{w.RadioButton1, w.RadioButton2, w.RadioButton3,
-                                      w.RadioButton4, w.RadioButton5};
-    QCOMPARE(w.RadioGroup1->findChildren<QRadioButton*>().size(),
+    const QList<QRadioButton*> radios{controls_->RadioButton1, controls_->RadioButton2,
+                                      controls_->RadioButton3, controls_->RadioButton4,
+                                      controls_->RadioButton5};
+    QCOMPARE(controls_->RadioGroup1->findChildren<QRadioButton*>().size(),
              static_cast<qsizetype>(fuse::kMaterials.size()));
     const fuse::Material& material = fuse::kMaterials[static_cast<std::size_t>(index)];
     QRadioButton* button = radios[index];
@@ -164,13 +202,14 @@ void WindowTest::materialButtonsFollowTheTable() {
     QTest::mouseClick(radios[(index + 1) % radios.size()], Qt::LeftButton);
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(button->isChecked());
-    QCOMPARE(fuse::MaterialConstant, material.k);
+    QCOMPARE(window_->State().MaterialConstant, material.k);
 }
 
 // The icon of the application, which its window shows: every size that is drawn, each one
-// loaded at its own size and not blank.
+// loaded at its own size and not blank, once the window has painted its first frame.
 void WindowTest::iconHasEverySize() {
     const QList<QSize> drawn{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    QTRY_COMPARE(window_->windowIcon().availableSizes().size(), drawn.size());
     const QList<std::pair<const char*, QIcon>> icons{{"application", QApplication::windowIcon()},
                                                      {"window", window_->windowIcon()}};
     for (const auto& [owner, icon] : icons) {
@@ -272,7 +311,7 @@ void WindowTest::groupFrameEnclosesTheButtons_data() {
 // and its frame shows on each side of the column of buttons.
 void WindowTest::groupFrameEnclosesTheButtons() {
     QFETCH(qreal, ratio);
-    QGroupBox* group = window_->RadioGroup1;
+    QGroupBox* group = controls_->RadioGroup1;
     const QColor blank(255, 0, 255);
     QPixmap canvas(group->size() * ratio);
     canvas.setDevicePixelRatio(ratio);
@@ -293,9 +332,9 @@ void WindowTest::groupFrameEnclosesTheButtons() {
         return std::nullopt;
     };
     const QRect all(QPoint(0, 0), group->size());
-    const QList<QRadioButton*> radios{window_->RadioButton1, window_->RadioButton2,
-                                      window_->RadioButton3, window_->RadioButton4,
-                                      window_->RadioButton5};
+    const QList<QRadioButton*> radios{controls_->RadioButton1, controls_->RadioButton2,
+                                      controls_->RadioButton3, controls_->RadioButton4,
+                                      controls_->RadioButton5};
     for (QRadioButton* r : radios) {
         const QRect button = r->geometry();
         if (const auto at = paintedIn(button)) {
@@ -320,31 +359,29 @@ void WindowTest::groupFrameEnclosesTheButtons() {
 }
 
 void WindowTest::tabOrderTreatsTheGroupAsOneStop() {
-    TCalculate_fuse& w = *window_;
     const auto tabFrom = [](QWidget* from) {
         QTest::keyClick(from, Qt::Key_Tab);
         return QApplication::focusWidget();
     };
-    QCOMPARE(tabFrom(w.Edit1), w.RadioButton1);
-    QCOMPARE(tabFrom(w.RadioButton1), w.Button1);
-    QCOMPARE(tabFrom(w.Button1), w.Button2);
-    QCOMPARE(tabFrom(w.Button2), w.Edit1);
+    QCOMPARE(tabFrom(controls_->Edit1), controls_->RadioButton1);
+    QCOMPARE(tabFrom(controls_->RadioButton1), controls_->Button1);
+    QCOMPARE(tabFrom(controls_->Button1), controls_->Button2);
+    QCOMPARE(tabFrom(controls_->Button2), controls_->Edit1);
     // The stop is the selected button, whichever it is.
-    QTest::mouseClick(w.RadioButton3, Qt::LeftButton);
-    w.Edit1->setFocus();
-    QCOMPARE(tabFrom(w.Edit1), w.RadioButton3);
-    QCOMPARE(tabFrom(w.RadioButton3), w.Button1);
+    QTest::mouseClick(controls_->RadioButton3, Qt::LeftButton);
+    controls_->Edit1->setFocus();
+    QCOMPARE(tabFrom(controls_->Edit1), controls_->RadioButton3);
+    QCOMPARE(tabFrom(controls_->RadioButton3), controls_->Button1);
 }
 
 void WindowTest::arrowKeysPickAMaterial() {
-    TCalculate_fuse& w = *window_;
-    w.RadioButton1->setFocus();
-    QTest::keyClick(w.RadioButton1, Qt::Key_Down);
-    QVERIFY(w.RadioButton2->isChecked());
-    QCOMPARE(fuse::MaterialConstant, 59.6);
+    controls_->RadioButton1->setFocus();
+    QTest::keyClick(controls_->RadioButton1, Qt::Key_Down);
+    QVERIFY(controls_->RadioButton2->isChecked());
+    QCOMPARE(window_->State().MaterialConstant, 59.6);
     // Assistive technology selects without clicking.
-    w.RadioButton5->toggle();
-    QCOMPARE(fuse::MaterialConstant, 40.8);
+    controls_->RadioButton5->toggle();
+    QCOMPARE(window_->State().MaterialConstant, 40.8);
 }
 
 // Each step: "type TEXT" (replaces the field's text), "pick N" (clicks RadioButtonN),
@@ -375,52 +412,51 @@ void WindowTest::handlerSequences_data() {
 void WindowTest::handlerSequences() {
     QFETCH(QStringList, steps);
     QFETCH(QString, label);
-    TCalculate_fuse& w = *window_;
-    const QList<QRadioButton*> radios{w.RadioButton1, w.RadioButton2, w.RadioButton3,
-                                      w.RadioButton4, w.RadioButton5};
+    const QList<QRadioButton*> radios{controls_->RadioButton1, controls_->RadioButton2,
+                                      controls_->RadioButton3, controls_->RadioButton4,
+                                      controls_->RadioButton5};
     for (const QString& step : steps) {
         const QString arg = step.section(u' ', 1);
         if (step.startsWith(u"type")) {
-            w.Edit1->clear();
-            QTest::keyClicks(w.Edit1, arg);
+            controls_->Edit1->clear();
+            QTest::keyClicks(controls_->Edit1, arg);
         } else if (step.startsWith(u"pick")) {
             QTest::mouseClick(radios[arg.toInt() - 1], Qt::LeftButton);
         } else if (step == u"calc") {
-            QTest::mouseClick(w.Button1, Qt::LeftButton);
+            QTest::mouseClick(controls_->Button1, Qt::LeftButton);
         } else if (step.startsWith(u"label")) {
-            QCOMPARE(w.Label3->text(), arg);
+            QCOMPARE(controls_->Label3->text(), arg);
         } else {
             QFAIL(qPrintable("unknown step " + step));
         }
     }
-    QCOMPARE(w.Label3->text(), label);
+    QCOMPARE(controls_->Label3->text(), label);
 }
 
 void WindowTest::enterAndEscapeDoNothing() {
     TCalculate_fuse& w = *window_;
-    QTest::keyClicks(w.Edit1, "10");
-    QTest::keyClick(w.Edit1, Qt::Key_Return);
-    QTest::keyClick(w.Edit1, Qt::Key_Enter);
-    QTest::keyClick(w.Edit1, Qt::Key_Escape);
-    QCOMPARE(w.Label3->text(), QStringLiteral("?"));
+    QTest::keyClicks(controls_->Edit1, "10");
+    QTest::keyClick(controls_->Edit1, Qt::Key_Return);
+    QTest::keyClick(controls_->Edit1, Qt::Key_Enter);
+    QTest::keyClick(controls_->Edit1, Qt::Key_Escape);
+    QCOMPARE(controls_->Label3->text(), QStringLiteral("?"));
     QVERIFY(w.isVisible());
-    QVERIFY(!w.Button1->isDefault() && !w.Button2->isDefault());
+    QVERIFY(!controls_->Button1->isDefault() && !controls_->Button2->isDefault());
 }
 
 void WindowTest::resultLabelGrowsWithItsText() {
-    TCalculate_fuse& w = *window_;
-    const QRect before = w.Label3->geometry();
-    QTest::keyClicks(w.Edit1, "1e27");
-    QTest::mouseClick(w.Button1, Qt::LeftButton);
-    QCOMPARE(w.Label3->text(), QStringLiteral("5.38608672507971E16"));
-    QCOMPARE(w.Label3->geometry().topLeft(), before.topLeft());
-    QVERIFY(w.Label3->width() >= w.Label3->fontMetrics().horizontalAdvance(w.Label3->text()));
+    const QRect before = controls_->Label3->geometry();
+    QTest::keyClicks(controls_->Edit1, "1e27");
+    QTest::mouseClick(controls_->Button1, Qt::LeftButton);
+    QCOMPARE(controls_->Label3->text(), QStringLiteral("5.38608672507971E16"));
+    QCOMPARE(controls_->Label3->geometry().topLeft(), before.topLeft());
+    QVERIFY(controls_->Label3->width() >=
+            controls_->Label3->fontMetrics().horizontalAdvance(controls_->Label3->text()));
 }
 
 void WindowTest::accessibility() {
-    TCalculate_fuse& w = *window_;
-    QCOMPARE(w.Label1->buddy(), w.Edit1);
-    QVERIFY(w.Label3->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QCOMPARE(controls_->Label1->buddy(), controls_->Edit1);
+    QVERIFY(controls_->Label3->textInteractionFlags() & Qt::TextSelectableByMouse);
 }
 
 void WindowTest::errorReport_data() {
@@ -436,14 +472,14 @@ void WindowTest::errorReport() {
     QFETCH(QString, current);
     QFETCH(QString, message);
     TCalculate_fuse& w = *window_;
-    QTest::keyClicks(w.Edit1, "100");
-    QTest::mouseClick(w.Button1, Qt::LeftButton);
-    QCOMPARE(w.Label3->text(), QStringLiteral("1.16"));
+    QTest::keyClicks(controls_->Edit1, "100");
+    QTest::mouseClick(controls_->Button1, Qt::LeftButton);
+    QCOMPARE(controls_->Label3->text(), QStringLiteral("1.16"));
 
     {
         ReportAnswerer ok(QMessageBox::Ok);
-        w.Edit1->setText(current);
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        controls_->Edit1->setText(current);
+        QTest::mouseClick(controls_->Button1, Qt::LeftButton);
         QTRY_VERIFY(ok.report().has_value());
         const ShownReport& r = *ok.report();
         QCOMPARE(r.title, QStringLiteral("window_tests"));  // the application's name
@@ -454,11 +490,11 @@ void WindowTest::errorReport() {
         QCOMPARE(r.buttons, QMessageBox::Ok | QMessageBox::Cancel);
     }
     // The label kept its caption, and the window goes on working.
-    QCOMPARE(w.Label3->text(), QStringLiteral("1.16"));
+    QCOMPARE(controls_->Label3->text(), QStringLiteral("1.16"));
     QVERIFY(w.isVisible());
-    w.Edit1->setText("10");
-    QTest::mouseClick(w.Button1, Qt::LeftButton);
-    QCOMPARE(w.Label3->text(), QStringLiteral("0.25"));
+    controls_->Edit1->setText("10");
+    QTest::mouseClick(controls_->Button1, Qt::LeftButton);
+    QCOMPARE(controls_->Label3->text(), QStringLiteral("0.25"));
 }
 
 void WindowTest::errorReportTextRules() {
@@ -476,16 +512,18 @@ void WindowTest::separatorFromLocale() {
     QCOMPARE(DecimalSeparatorOf(QLocale(QLocale::English, QLocale::UnitedStates)).view(), ".");
     QCOMPARE(DecimalSeparatorOf(QLocale(QLocale::Arabic, QLocale::Egypt)).view(), "\xD9\xAB");
 
-    TCalculate_fuse& w = *window_;
-    fuse::DecimalSeparator = DecimalSeparatorOf(QLocale(QLocale::German, QLocale::Germany));
-    QTest::keyClicks(w.Edit1, "10");
-    QTest::mouseClick(w.Button1, Qt::LeftButton);
-    QCOMPARE(w.Label3->text(), QStringLiteral("0,25"));
+    // A window as the program opens it under a locale with a comma.
+    TCalculate_fuse german(DecimalSeparatorOf(QLocale(QLocale::German, QLocale::Germany)));
+    german.show();
+    const FormControls c(german);
+    QTest::keyClicks(c.Edit1, "10");
+    QTest::mouseClick(c.Button1, Qt::LeftButton);
+    QCOMPARE(c.Label3->text(), QStringLiteral("0,25"));
 }
 
 void WindowTest::closeButtonClosesTheWindow() {
     TCalculate_fuse& w = *window_;
-    QTest::mouseClick(w.Button2, Qt::LeftButton);
+    QTest::mouseClick(controls_->Button2, Qt::LeftButton);
     QVERIFY(!w.isVisible());
 }
 
