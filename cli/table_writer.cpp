@@ -4,18 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "fuse_ratings.h"
 #include "materials.h"
 #include "results.h"
 
 namespace fuse::cli {
 namespace {
-
-// The ratings of common fuses, in amperes.
-constexpr std::string_view kFuseRatings[] = {"1",  "2",  "3",  "4",  "5",  "6",  "8",  "10", "13",
-                                             "16", "20", "25", "32", "40", "50", "63", "80", "100"};
-// Common fuse wire diameters, in millimetres.
-constexpr std::string_view kWireDiameters[] = {"0.1", "0.15", "0.2", "0.25", "0.3", "0.35", "0.4",
-                                               "0.5", "0.6",  "0.8", "1",    "1.2", "1.5",  "2"};
 
 using Row = std::vector<std::string>;
 
