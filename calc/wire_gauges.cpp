@@ -35,20 +35,31 @@ constexpr auto kSwg = std::to_array<WireGauge>({
 // and Cross-Sectional Areas of AWG Sizes of Solid Round Wires Used as Electrical Conductors)
 // tabulates it: d = 0.005 in * 92^((36 - n) / 39), with 0000, 000, 00 and 0 as n = -3 to 0,
 // rounded to 0.0001 in for sizes 0000 to 44 and to 0.00001 in for 45 to 56.
+// Three sizes to a line: three sizes double the cross-section (92^(6/39) = 2.005).
+// clang-format off
 constexpr auto kAwg = std::to_array<WireGauge>({
-    Awg("0000", 46000), Awg("000", 40960), Awg("00", 36480), Awg("0", 32490),  Awg("1", 28930),
-    Awg("2", 25760),    Awg("3", 22940),   Awg("4", 20430),  Awg("5", 18190),  Awg("6", 16200),
-    Awg("7", 14430),    Awg("8", 12850),   Awg("9", 11440),  Awg("10", 10190), Awg("11", 9070),
-    Awg("12", 8080),    Awg("13", 7200),   Awg("14", 6410),  Awg("15", 5710),  Awg("16", 5080),
-    Awg("17", 4530),    Awg("18", 4030),   Awg("19", 3590),  Awg("20", 3200),  Awg("21", 2850),
-    Awg("22", 2530),    Awg("23", 2260),   Awg("24", 2010),  Awg("25", 1790),  Awg("26", 1590),
-    Awg("27", 1420),    Awg("28", 1260),   Awg("29", 1130),  Awg("30", 1000),  Awg("31", 890),
-    Awg("32", 800),     Awg("33", 710),    Awg("34", 630),   Awg("35", 560),   Awg("36", 500),
-    Awg("37", 450),     Awg("38", 400),    Awg("39", 350),   Awg("40", 310),   Awg("41", 280),
-    Awg("42", 250),     Awg("43", 220),    Awg("44", 200),   Awg("45", 176),   Awg("46", 157),
-    Awg("47", 140),     Awg("48", 124),    Awg("49", 111),   Awg("50", 99),    Awg("51", 88),
-    Awg("52", 78),      Awg("53", 70),     Awg("54", 62),    Awg("55", 55),    Awg("56", 49),
+    Awg("0000", 46000), Awg("000", 40960), Awg("00", 36480),
+    Awg("0", 32490), Awg("1", 28930), Awg("2", 25760),
+    Awg("3", 22940), Awg("4", 20430), Awg("5", 18190),
+    Awg("6", 16200), Awg("7", 14430), Awg("8", 12850),
+    Awg("9", 11440), Awg("10", 10190), Awg("11", 9070),
+    Awg("12", 8080), Awg("13", 7200), Awg("14", 6410),
+    Awg("15", 5710), Awg("16", 5080), Awg("17", 4530),
+    Awg("18", 4030), Awg("19", 3590), Awg("20", 3200),
+    Awg("21", 2850), Awg("22", 2530), Awg("23", 2260),
+    Awg("24", 2010), Awg("25", 1790), Awg("26", 1590),
+    Awg("27", 1420), Awg("28", 1260), Awg("29", 1130),
+    Awg("30", 1000), Awg("31", 890), Awg("32", 800),
+    Awg("33", 710), Awg("34", 630), Awg("35", 560),
+    Awg("36", 500), Awg("37", 450), Awg("38", 400),
+    Awg("39", 350), Awg("40", 310), Awg("41", 280),
+    Awg("42", 250), Awg("43", 220), Awg("44", 200),
+    Awg("45", 176), Awg("46", 157), Awg("47", 140),
+    Awg("48", 124), Awg("49", 111), Awg("50", 99),
+    Awg("51", 88), Awg("52", 78), Awg("53", 70),
+    Awg("54", 62), Awg("55", 55), Awg("56", 49),
 });
+// clang-format on
 
 // A diameter of this many hundredths of a millimetre is above every gauge (12.7 mm at most);
 // larger ones are compared as this, so that the products below cannot overflow.
