@@ -25,6 +25,10 @@ namespace fuse {
 
 enum class WireGaugeSystem { kSwg, kAwg };
 
+// In the order in which results show them.
+inline constexpr WireGaugeSystem kWireGaugeSystems[] = {WireGaugeSystem::kSwg,
+                                                        WireGaugeSystem::kAwg};
+
 struct WireGauge {
     WireGaugeSystem system;
     std::string_view name;        // as written in the standard's table: "34", "7/0", "1/0", "0000"

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include "escaped.h"
+
 namespace fuse::cli {
 namespace {
 
@@ -18,48 +20,73 @@ std::string MaterialList() {
     return list;
 }
 
-// The one character that `word` encodes in UTF-8, if it is exactly one.
+// The one character that `word` encodes in UTF-8, if it is exactly one and not a line end.
 std::optional<char32_t> SingleCharacter(std::string_view word) {
-    if (word.empty()) return std::nullopt;
-    const auto lead = static_cast<unsigned char>(word[0]);
-    std::size_t length = 0;
-    char32_t c = 0;
-    if (lead < 0x80) {
-        length = 1, c = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, c = lead & 0x1Fu;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, c = lead & 0x0Fu;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, c = lead & 0x07u;
-    } else {
-        return std::nullopt;
-    }
-    if (word.size() != length) return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto b = static_cast<unsigned char>(word[i]);
-        if ((b & 0xC0) != 0x80) return std::nullopt;
-        c = (c << 6) | (b & 0x3Fu);
-    }
-    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-    if (c == U'\n' || c == U'\r') return std::nullopt;
-    return c;
+    const std::optional<Utf8Decoded> d = DecodeUtf8(word);
+    if (!d || d->size != word.size() || d->c == U'\n' || d->c == U'\r') return std::nullopt;
+    return d->c;
 }
 
 UsageError Usage(std::string message) { return {std::move(message) + "\nTry 'fuse-wire --help'."}; }
 
+enum class OptionId { kMaterial, kDiameter, kTable, kCsv, kGauges, kSeparator, kHelp, kVersion };
+
+// One row per option, in the order of --help; the parser and the help's list are made from it.
 struct OptionSpec {
+    OptionId id;
     char shortName;
     std::string_view longName;
-    bool takesValue;
+    std::string_view valueName;  // empty for a flag
+    std::string_view help;       // lines of the help's second column
 };
 
 constexpr OptionSpec kOptionSpecs[] = {
-    {'m', "material", true}, {'s', "separator", true}, {'d', "diameter", false},
-    {'t', "table", false},   {'c', "csv", false},      {'h', "help", false},
-    {'V', "version", false},
+    {OptionId::kMaterial, 'm', "material", "NAME", "the wire material (default copper)"},
+    {OptionId::kDiameter, 'd', "diameter", "",
+     "inputs are diameters in mm; prints melting currents in A"},
+    {OptionId::kTable, 't', "table", "",
+     "a table with a column per material, a row per input; without\n"
+     "inputs, the common fuse ratings 1 to 100 A (or, with\n"
+     "--diameter, common wire diameters)"},
+    {OptionId::kCsv, 'c', "csv", "",
+     "the table as comma-separated values (RFC 4180), for\n"
+     "spreadsheets; implies --table"},
+    {OptionId::kGauges, 'g', "gauges", "",
+     "after each diameter, the thickest standard wire gauges not\n"
+     "above it (SWG and AWG) with their diameters in mm; a table\n"
+     "then shows one material (default copper)"},
+    {OptionId::kSeparator, 's', "separator", "C",
+     "the decimal separator of the results (default '.')"},
+    {OptionId::kHelp, 'h', "help", "", "shows this text"},
+    {OptionId::kVersion, 'V', "version", "", "shows the version"},
 };
+
+// Where the second column of the option list starts.
+constexpr std::size_t kHelpColumn = 23;
+
+void AppendHelpRow(std::string& text, std::string_view first, std::string_view help) {
+    text += first;
+    text.append(first.size() < kHelpColumn ? kHelpColumn - first.size() : 1, ' ');
+    for (std::size_t nl; (nl = help.find('\n')) != std::string_view::npos;
+         help.remove_prefix(nl + 1)) {
+        text += help.substr(0, nl + 1);
+        text.append(kHelpColumn, ' ');
+    }
+    text += help;
+    text += '\n';
+}
+
+std::string OptionList() {
+    std::string text;
+    for (const OptionSpec& spec : kOptionSpecs) {
+        std::string first =
+            "  -" + std::string(1, spec.shortName) + ", --" + std::string(spec.longName);
+        if (!spec.valueName.empty()) first += "=" + std::string(spec.valueName);
+        AppendHelpRow(text, first, spec.help);
+    }
+    AppendHelpRow(text, "  --", "ends the options");
+    return text;
+}
 
 const OptionSpec* FindLong(std::string_view name) {
     for (const OptionSpec& spec : kOptionSpecs) {
@@ -76,40 +103,43 @@ const OptionSpec* FindShort(char name) {
 }
 
 UsageError UnknownOption(std::string_view word) {
-    return Usage("fuse-wire: unknown option '" + std::string(word) +
+    return Usage("fuse-wire: unknown option '" + Escaped(word) +
                  "'; to give an input that starts with '-', put '--' before it");
 }
 
 // Applies one option; a command other than Options ends the parsing (help, version, an error).
 std::optional<Command> Apply(const OptionSpec& spec, std::string_view value, Options& options) {
-    switch (spec.shortName) {
-        case 'h':
+    switch (spec.id) {
+        case OptionId::kHelp:
             return ShowHelp{};
-        case 'V':
+        case OptionId::kVersion:
             return ShowVersion{};
-        case 'd':
+        case OptionId::kDiameter:
             options.direction = Direction::kCurrentForDiameter;
             break;
-        case 't':
+        case OptionId::kTable:
             if (options.layout == Layout::kLines) options.layout = Layout::kTable;
             break;
-        case 'c':
+        case OptionId::kCsv:
             options.layout = Layout::kCsv;
             break;
-        case 'm': {
+        case OptionId::kGauges:
+            options.gauges = true;
+            break;
+        case OptionId::kMaterial: {
             const std::optional<Material> m = FindMaterial(value);
             if (!m) {
-                return Usage("fuse-wire: unknown material '" + std::string(value) +
+                return Usage("fuse-wire: unknown material '" + Escaped(value) +
                              "'; valid: " + MaterialList());
             }
             options.material = *m;
             options.materialGiven = true;
             break;
         }
-        case 's': {
+        case OptionId::kSeparator: {
             const std::optional<char32_t> c = SingleCharacter(value);
             if (!c) {
-                return Usage("fuse-wire: separator '" + std::string(value) +
+                return Usage("fuse-wire: separator '" + Escaped(value) +
                              "' is not one character; valid: any single character, "
                              "such as '.' or ','");
             }
@@ -144,13 +174,13 @@ Command ParseCommandLine(std::span<const char* const> args) {
             if (spec == nullptr) return UnknownOption(name);
             std::string_view value;
             if (equals != std::string_view::npos) {
-                if (!spec->takesValue) {
-                    return Usage("fuse-wire: option '" + std::string(name) + "' takes no value");
+                if (!!spec->valueName.empty()) {
+                    return Usage("fuse-wire: option '" + Escaped(name) + "' takes no value");
                 }
                 value = word.substr(equals + 1);
-            } else if (spec->takesValue) {
+            } else if (!spec->valueName.empty()) {
                 if (i + 1 == args.size()) {
-                    return Usage("fuse-wire: option '" + std::string(name) + "' needs a value");
+                    return Usage("fuse-wire: option '" + Escaped(name) + "' needs a value");
                 }
                 value = args[++i];
             }
@@ -162,7 +192,7 @@ Command ParseCommandLine(std::span<const char* const> args) {
                 const OptionSpec* spec = FindShort(word[j]);
                 if (spec == nullptr) return UnknownOption(word);
                 std::string_view value;
-                if (spec->takesValue) {
+                if (!spec->valueName.empty()) {
                     if (j + 1 < word.size()) {
                         value = word.substr(j + 1);
                     } else if (i + 1 < args.size()) {
@@ -178,7 +208,12 @@ Command ParseCommandLine(std::span<const char* const> args) {
         }
         if (ended) return *ended;
     }
-    if (options.layout != Layout::kLines && options.materialGiven) {
+    if (options.gauges && options.direction == Direction::kCurrentForDiameter) {
+        return Usage(
+            "fuse-wire: option '--gauges' does not go with '--diameter', whose results are "
+            "currents");
+    }
+    if (options.layout != Layout::kLines && options.materialGiven && !options.gauges) {
         return Usage(
             "fuse-wire: option '--material' does not go with a table ('--table' or '--csv'), "
             "which shows every material");
@@ -206,23 +241,22 @@ std::string HelpText() {
         "message of an arithmetic fault (a value too large to compute). Each line of standard\n"
         "input is answered as soon as it has been read.\n"
         "\n"
-        "Options:\n"
-        "  -m, --material=NAME  the wire material (default copper)\n"
-        "  -d, --diameter       inputs are diameters in mm; prints melting currents in A\n"
-        "  -t, --table          a table with a column per material, a row per input; without\n"
-        "                       inputs, the common fuse ratings 1 to 100 A (or, with\n"
-        "                       --diameter, common wire diameters)\n"
-        "  -c, --csv            the table as comma-separated values (RFC 4180), for\n"
-        "                       spreadsheets; implies --table\n"
-        "  -s, --separator=C    the decimal separator of the results (default '.')\n"
-        "  -h, --help           shows this text\n"
-        "  -V, --version        shows the version\n"
-        "  --                   ends the options\n"
+        "Options:\n";
+    text += OptionList();
+    text +=
         "\n"
         "A value goes after its option as the next word or joined to it: '-m iron', '-miron',\n"
         "'--material iron', '--material=iron'. Flags may be joined: '-dt' is '-d -t'.\n"
         "Every word that starts with '-' before '--' is an option, so an input that starts\n"
         "with '-' (such as '-5', or '-' itself) goes after '--': fuse-wire -- -5\n"
+        "\n"
+        "With --gauges each result line holds the diameter and then, for SWG (the British\n"
+        "Imperial Standard Wire Gauge, 7/0 to 50) and for AWG (the American Wire Gauge of\n"
+        "ASTM B258, 0000 to 56), the thickest gauge that is not above the diameter and its\n"
+        "own diameter in mm, rounded to thousandths; \"none -\" where even the thinnest gauge\n"
+        "is thicker. Fields are separated by single spaces:\n"
+        "  0.25 SWG 34 0.234 AWG 31 0.226\n"
+        "A thinner wire melts sooner, so a gauge not above the diameter is the safe side.\n"
         "\n"
         "Materials (NAME or the window's caption, and the constant k):\n";
     for (const Material& m : kMaterials) {
@@ -231,8 +265,7 @@ std::string HelpText() {
         std::string name = "  " + std::string(m.name) + " (" + std::string(m.caption) + ")";
         text += name;
         // Pads by characters, not bytes: the captions are Cyrillic.
-        std::size_t shown = 0;
-        for (char c : name) shown += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        const std::size_t shown = CountCharacters(name);
         text.append(shown < 28 ? 28 - shown : 1, ' ');
         text += "k = ";
         text.append(k, r.ptr);
@@ -251,10 +284,12 @@ std::string HelpText() {
         "  fuse-wire --material iron 10      0.55\n"
         "  fuse-wire -m iron -- -5 10        --- and 0.55\n"
         "  fuse-wire --diameter 0.25         10 (A for 0.25 mm of copper)\n"
+        "  fuse-wire --gauges --table        the fuse ratings in copper, with SWG and AWG\n"
         "  fuse-wire --table --csv > fuses.csv\n"
         "\n"
-        "In the aligned table, a control character in an input is shown as an escape, such as\n"
-        "\\n for a line break or \\x01, and a backslash as \\\\; CSV holds inputs as they are.\n"
+        "In the aligned table and in messages, a control character in an input is shown as an\n"
+        "escape, such as \\n for a line break or \\x01, and a backslash as \\\\; CSV holds\n"
+        "inputs as they are.\n"
         "\n"
         "Exit status: 0 when every input was computed or rejected, 1 when an arithmetic error\n"
         "was reported, 2 for a usage error, 3 when reading the input or writing the output\n"

@@ -28,6 +28,7 @@ struct Options {
     Utf8Char separator{U'.'};
     Direction direction = Direction::kDiameterForCurrent;
     Layout layout = Layout::kLines;
+    bool gauges = false;  // --gauges: the standard wire gauges beside each diameter
     std::vector<std::string_view> inputs;  // empty: standard input, or the table's default series
 };
 

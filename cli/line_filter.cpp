@@ -9,7 +9,9 @@
 namespace fuse::cli {
 
 void LineFilter::Process(std::string_view input) {
-    if (AppendResult(buffer_, input, direction_, k_, separator_)) errorsWritten_ = true;
+    const bool fault = gauges_ ? AppendResultWithGauges(buffer_, input, k_, separator_)
+                               : AppendResult(buffer_, input, direction_, k_, separator_);
+    if (fault) errorsWritten_ = true;
     buffer_ += '\n';
     if (buffer_.size() >= kFlushSize) Flush();
 }

@@ -16,8 +16,10 @@ namespace fuse::cli {
 // failed write nothing more is written, and reading stops.
 class LineFilter {
 public:
-    LineFilter(int out, Direction direction, double k, Utf8Char separator)
-        : out_(out), direction_(direction), k_(k), separator_(separator) {
+    // With `gauges`, each diameter is followed by its gauges (AppendResultWithGauges); the
+    // direction is then kDiameterForCurrent.
+    LineFilter(int out, Direction direction, double k, Utf8Char separator, bool gauges = false)
+        : out_(out), direction_(direction), k_(k), separator_(separator), gauges_(gauges) {
         buffer_.reserve(kFlushSize + 256);
         line_.reserve(kLineKept + 1);
     }
@@ -48,6 +50,7 @@ private:
     Direction direction_;
     double k_;
     Utf8Char separator_;
+    bool gauges_;
     std::string buffer_;
     std::string line_;  // the start of a line that runs across reads, at most kLineKept + 1 bytes
     std::array<char, kReadSize> block_{};

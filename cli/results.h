@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "command_line.h"
 #include "utf8_char.h"
+#include "wire_gauges.h"
 
 namespace fuse::cli {
 
@@ -13,5 +16,26 @@ namespace fuse::cli {
 // "error: " and its message. Returns true for a fault.
 bool AppendResult(std::string& out, std::string_view input, Direction direction, double k,
                   Utf8Char separator);
+
+struct DiameterResult {
+    bool fault = false;
+    std::optional<std::uint64_t> hundredths;  // the diameter's, when the text is one
+};
+
+// The same text as AppendResult for a current, and the diameter in whole hundredths of a
+// millimetre for the gauges.
+DiameterResult AppendDiameterResult(std::string& out, std::string_view input, double k,
+                                    Utf8Char separator);
+
+// The thickest gauge of `system` not above the diameter, as two cells: its name and its
+// diameter in mm ("34" and "0.234"), or "none" and "-" when even the thinnest is thicker.
+void AppendGaugeCells(std::string& name, std::string& diameter, WireGaugeSystem system,
+                      std::uint64_t hundredths, Utf8Char separator);
+
+// A result line with the gauges: the diameter, then for SWG and for AWG the system, the gauge
+// and its diameter, separated by spaces: "0.25 SWG 34 0.234 AWG 31 0.226",
+// "0.01 SWG none - AWG none -". Text that is not a positive number gives "---" alone, and a
+// fault its message alone. Returns true for a fault.
+bool AppendResultWithGauges(std::string& out, std::string_view input, double k, Utf8Char separator);
 
 }  // namespace fuse::cli

@@ -1,66 +1,40 @@
 #include "table_writer.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "escaped.h"
 #include "fuse_ratings.h"
 #include "materials.h"
 #include "results.h"
+#include "utf8_char.h"
+#include "wire_gauges.h"
 
 namespace fuse::cli {
 namespace {
 
 using Row = std::vector<std::string>;
 
-std::size_t Characters(std::string_view s) {
-    return static_cast<std::size_t>(std::count_if(
-        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 std::string Aligned(const std::vector<Row>& rows) {
     std::vector<std::size_t> widths(rows.front().size(), 0);
     for (const Row& row : rows) {
         for (std::size_t i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], Characters(row[i]));
+            widths[i] = std::max(widths[i], CountCharacters(row[i]));
     }
     std::string text;
     for (const Row& row : rows) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i > 0) text += "  ";
-            text.append(widths[i] - Characters(row[i]), ' ');
+            text.append(widths[i] - CountCharacters(row[i]), ' ');
             text += row[i];
         }
+        // Empty cells at the end of a row (the gauges of "---") leave no trailing blanks.
+        text.erase(text.find_last_not_of(' ') + 1);
         text += '\n';
     }
     return text;
-}
-
-// The input as the aligned table shows it, on one line and with a known width: control
-// characters as escapes (\t, \n, \r or \xHH), and a backslash doubled so that an escape is
-// never ambiguous.
-std::string Escaped(std::string_view input) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string shown;
-    for (char c : input) {
-        const auto b = static_cast<unsigned char>(c);
-        if (c == '\\') {
-            shown += "\\\\";
-        } else if (c == '\t') {
-            shown += "\\t";
-        } else if (c == '\n') {
-            shown += "\\n";
-        } else if (c == '\r') {
-            shown += "\\r";
-        } else if (b < 0x20 || b == 0x7F) {
-            shown += "\\x";
-            shown += kHex[b >> 4];
-            shown += kHex[b & 0xF];
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
 }
 
 void AppendCsvField(std::string& text, std::string_view field) {
@@ -88,33 +62,67 @@ std::string Csv(const std::vector<Row>& rows) {
     return text;
 }
 
+// The header: the input's column, then a column per material; with the gauges, the chosen
+// material's column and, per gauge system, the gauge and its diameter.
+Row Header(const Options& options) {
+    Row header{options.direction == Direction::kDiameterForCurrent ? "current (A)"
+                                                                   : "diameter (mm)"};
+    if (!options.gauges) {
+        for (const Material& m : kMaterials) header.emplace_back(m.name);
+        return header;
+    }
+    header.emplace_back(options.material.name);
+    for (WireGaugeSystem system : kWireGaugeSystems) {
+        header.emplace_back(GaugeSystemName(system));
+        header.push_back(std::string(GaugeSystemName(system)) + " (mm)");
+    }
+    return header;
+}
+
+// The cells after the input's, for one input; true when one holds an arithmetic fault.
+bool AppendCells(Row& row, std::string_view input, const Options& options) {
+    if (!options.gauges) {
+        bool fault = false;
+        for (const Material& m : kMaterials) {
+            std::string cell;
+            fault |= AppendResult(cell, input, options.direction, m.k, options.separator);
+            row.push_back(std::move(cell));
+        }
+        return fault;
+    }
+    std::string cell;
+    const DiameterResult result =
+        AppendDiameterResult(cell, input, options.material.k, options.separator);
+    row.push_back(std::move(cell));
+    for (WireGaugeSystem system : kWireGaugeSystems) {
+        std::string name;
+        std::string diameter;
+        if (result.hundredths) {
+            AppendGaugeCells(name, diameter, system, *result.hundredths, options.separator);
+        }
+        row.push_back(std::move(name));
+        row.push_back(std::move(diameter));
+    }
+    return result.fault;
+}
+
 }  // namespace
 
 Table MakeTable(const Options& options) {
-    const bool forCurrents = options.direction == Direction::kDiameterForCurrent;
     std::vector<std::string_view> inputs = options.inputs;
     if (inputs.empty()) {
-        if (forCurrents) {
-            inputs.assign(std::begin(kFuseRatings), std::end(kFuseRatings));
+        if (options.direction == Direction::kDiameterForCurrent) {
+            inputs.assign(kFuseRatings.begin(), kFuseRatings.end());
         } else {
-            inputs.assign(std::begin(kWireDiameters), std::end(kWireDiameters));
+            inputs.assign(kWireDiameters.begin(), kWireDiameters.end());
         }
     }
 
     Table table;
-    std::vector<Row> rows;
-    Row header{forCurrents ? "current (A)" : "diameter (mm)"};
-    for (const Material& m : kMaterials) header.emplace_back(m.name);
-    rows.push_back(std::move(header));
+    std::vector<Row> rows{Header(options)};
     for (std::string_view input : inputs) {
         Row row{options.layout == Layout::kCsv ? std::string(input) : Escaped(input)};
-        for (const Material& m : kMaterials) {
-            std::string cell;
-            if (AppendResult(cell, input, options.direction, m.k, options.separator)) {
-                table.errors = true;
-            }
-            row.push_back(std::move(cell));
-        }
+        if (AppendCells(row, input, options)) table.errors = true;
         rows.push_back(std::move(row));
     }
     table.text = options.layout == Layout::kCsv ? Csv(rows) : Aligned(rows);

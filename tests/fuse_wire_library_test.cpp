@@ -1,0 +1,223 @@
+// fuse-wire in-process: the library that the program's main hands its arguments and streams.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "command_line.h"
+#include "escaped.h"
+#include "fuse_wire_tool.h"
+#include "named_case.h"
+
+namespace fuse::cli {
+namespace {
+
+using testing::PrintTo;  // rows print as their names
+
+struct RunResult {
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+
+// A temporary file, read back from its start.
+class ScratchFile {
+public:
+    ScratchFile() : file_(std::tmpfile()) {}
+    ~ScratchFile() { std::fclose(file_); }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    int fd() const { return fileno(file_); }
+    std::string Contents() const {
+        std::string text;
+        char block[4096];
+        for (off_t at = 0;;) {
+            const ssize_t got = pread(fd(), block, sizeof block, at);
+            if (got <= 0) return text;
+            text.append(block, static_cast<std::size_t>(got));
+            at += got;
+        }
+    }
+
+private:
+    std::FILE* file_;
+};
+
+RunResult RunInProcess(const std::vector<std::string>& args, const std::string& input = {}) {
+    ScratchFile in;
+    ScratchFile out;
+    ScratchFile err;
+    EXPECT_EQ(write(in.fd(), input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    lseek(in.fd(), 0, SEEK_SET);
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    // The tool closes its output at the end; it gets a descriptor of its own for the file.
+    RunResult r;
+    r.status = RunFuseWire(argv, {in.fd(), dup(out.fd()), err.fd()});
+    r.out = out.Contents();
+    r.err = err.Contents();
+    return r;
+}
+
+struct OutputCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string input;
+    std::string out;
+    int status = 0;
+};
+
+class GaugesOutput : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(GaugesOutput, IsExact) {
+    const RunResult r = RunInProcess(GetParam().args, GetParam().input);
+    EXPECT_EQ(r.out, GetParam().out);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, GaugesOutput,
+    ::testing::Values(
+        // 0.25 mm lies between SWG 33 and AWG 30 (both 0.254 mm) and the next thinner ones.
+        OutputCase{"Copper10A", {"--gauges", "10"}, "", "0.25 SWG 34 0.234 AWG 31 0.226\n"},
+        // 7.7 A of copper: 0.21 mm, below SWG 35 (0.21336 mm) and above AWG 32 (0.2032 mm);
+        // 0.02 mm is below SWG 50 (0.0254 mm) but not below AWG 52 (0.019812 mm); 0.01 mm and
+        // 0 are below both tables.
+        OutputCase{"ThinWires",
+                   {"-g"},
+                   "7.7\n0.225\r\n0.125\n0.01",
+                   "0.21 SWG 36 0.193 AWG 32 0.203\n0.02 SWG none - AWG 52 0.020\n"
+                   "0.01 SWG none - AWG none -\n0 SWG none - AWG none -\n"},
+        // 0.3 in, 7.62 mm, is SWG 1 exactly; 1682.76 A of copper gives 7.62 mm.
+        OutputCase{"EqualToAGauge", {"-g", "1682.76"}, "", "7.62 SWG 1 7.620 AWG 1 7.348\n"},
+        // Above SWG 7/0 (12.7 mm), the thickest gauge of both.
+        OutputCase{"AboveTheThickest",
+                   {"-g", "-s", ",", "1e26", "100000"},
+                   "",
+                   "1,16039720840319E16 SWG 7/0 12,700 AWG 0000 11,684\n"
+                   "116,04 SWG 7/0 12,700 AWG 0000 11,684\n"},
+        OutputCase{"RejectedAndFaults",
+                   {"-g", "-m", "tin", "--", "-5", "abc", "1e400", "3e27"},
+                   "",
+                   "---\n---\nerror: Floating point overflow\n"
+                   "error: Invalid floating point operation\n",
+                   1},
+        OutputCase{"AlignedTable",
+                   {"--gauges", "--table", "--material", "iron", "10", "abc", "1e400"},
+                   "",
+                   "current (A)                            iron  SWG  SWG (mm)  AWG  AWG (mm)\n"
+                   "         10                            0.55   25     0.508   24     0.511\n"
+                   "        abc                             ---\n"
+                   "      1e400  error: Floating point overflow\n",
+                   1},
+        OutputCase{"Csv",
+                   {"-gc", "-s", ",", "10", "0.1"},
+                   "",
+                   "current (A),copper,SWG,SWG (mm),AWG,AWG (mm)\r\n"
+                   "10,\"0,25\",34,\"0,234\",31,\"0,226\"\r\n"
+                   "0.1,\"0,01\",none,-,none,-\r\n"},
+        OutputCase{"DefaultRowsAreTheFuseRatings",
+                   {"-gc"},
+                   "",
+                   "current (A),copper,SWG,SWG (mm),AWG,AWG (mm)\r\n"
+                   "1,0.05,48,0.041,45,0.045\r\n2,0.09,44,0.081,39,0.089\r\n"
+                   "3,0.11,42,0.102,38,0.102\r\n4,0.14,39,0.132,36,0.127\r\n"
+                   "5,0.16,38,0.152,35,0.142\r\n6,0.18,37,0.173,34,0.160\r\n"
+                   "8,0.22,35,0.213,32,0.203\r\n10,0.25,34,0.234,31,0.226\r\n"
+                   "13,0.3,31,0.295,29,0.287\r\n16,0.34,30,0.315,28,0.320\r\n"
+                   "20,0.4,28,0.376,27,0.361\r\n25,0.46,26,0.457,25,0.455\r\n"
+                   "32,0.54,25,0.508,24,0.511\r\n40,0.63,23,0.610,23,0.574\r\n"
+                   "50,0.73,22,0.711,21,0.724\r\n63,0.85,21,0.813,20,0.813\r\n"
+                   "80,1,20,0.914,19,0.912\r\n100,1.16,19,1.016,17,1.151\r\n"}),
+    testing::kCaseName);
+
+struct UsageCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string message;  // without "fuse-wire: " and the line that points to --help
+};
+
+class UsageMessage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageMessage, ShowsTheWordEscaped) {
+    const RunResult r = RunInProcess(GetParam().args);
+    EXPECT_EQ(r.err, "fuse-wire: " + GetParam().message + "\nTry 'fuse-wire --help'.\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.status, kExitUsage);
+}
+
+const std::string kPutDashesFirst = "; to give an input that starts with '-', put '--' before it";
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, UsageMessage,
+    ::testing::Values(
+        // An escape sequence that would turn the terminal red, and one that would clear it.
+        UsageCase{
+            "EscapeInAnOption", {"-\x1b[31m"}, "unknown option '-\\x1b[31m'" + kPutDashesFirst},
+        UsageCase{"EscapeInALongOption",
+                  {"--\x1b[2J=1"},
+                  "unknown option '--\\x1b[2J'" + kPutDashesFirst},
+        UsageCase{"LineBreakAndTabInAMaterial",
+                  {"-m", "ti\nn\t"},
+                  "unknown material 'ti\\nn\\t'; valid: copper (Медь), aluminium (Алюминий), "
+                  "iron (Железо), tin (Олово), nickelin (Никелин)"},
+        UsageCase{"CarriageReturnAsSeparator",
+                  {"-s", "\r"},
+                  "separator '\\r' is not one character; valid: any single character, such as "
+                  "'.' or ','"},
+        // A C1 control (U+009B, the one-byte CSI), a byte that is not UTF-8, a backslash.
+        UsageCase{"C1ControlBadByteAndBackslash",
+                  {"--separator=\xC2\x9B\xFF\\"},
+                  "separator '\\xc2\\x9b\\xff\\\\' is not one character; valid: any single "
+                  "character, such as '.' or ','"},
+        UsageCase{"ValueForAFlag", {"--gauges=\x07"}, "option '--gauges' takes no value"},
+        UsageCase{"CyrillicStaysAsItIs",
+                  {"-m", "Медь1"},
+                  "unknown material 'Медь1'; valid: copper (Медь), aluminium (Алюминий), iron "
+                  "(Железо), tin (Олово), nickelin (Никелин)"},
+        UsageCase{"GaugesWithDiameter",
+                  {"-g", "-d", "1"},
+                  "option '--gauges' does not go with '--diameter', whose results are currents"},
+        UsageCase{"MaterialWithATableWithoutGauges",
+                  {"-t", "-m", "iron"},
+                  "option '--material' does not go with a table ('--table' or '--csv'), which "
+                  "shows every material"}),
+    testing::kCaseName);
+
+TEST(Escaped, KeepsPrintableTextAndDoublesBackslashes) {
+    EXPECT_EQ(Escaped("Олово 10\\x\x7F"), "Олово 10\\\\x\\x7f");
+    EXPECT_EQ(Escaped(std::string("a\0b", 3)), "a\\x00b");
+}
+
+// The option list of --help, made from the same table as the parser.
+TEST(HelpText, ListsTheOptions) {
+    const std::string help = HelpText();
+    const std::string list =
+        "Options:\n"
+        "  -m, --material=NAME  the wire material (default copper)\n"
+        "  -d, --diameter       inputs are diameters in mm; prints melting currents in A\n"
+        "  -t, --table          a table with a column per material, a row per input; without\n"
+        "                       inputs, the common fuse ratings 1 to 100 A (or, with\n"
+        "                       --diameter, common wire diameters)\n"
+        "  -c, --csv            the table as comma-separated values (RFC 4180), for\n"
+        "                       spreadsheets; implies --table\n"
+        "  -g, --gauges         after each diameter, the thickest standard wire gauges not\n"
+        "                       above it (SWG and AWG) with their diameters in mm; a table\n"
+        "                       then shows one material (default copper)\n"
+        "  -s, --separator=C    the decimal separator of the results (default '.')\n"
+        "  -h, --help           shows this text\n"
+        "  -V, --version        shows the version\n"
+        "  --                   ends the options\n"
+        "\n";
+    EXPECT_NE(help.find(list), std::string::npos) << help;
+}
+
+}  // namespace
+}  // namespace fuse::cli
