@@ -64,6 +64,7 @@ int RunFuseWire(std::span<const char* const> args, const ToolStreams& streams) {
     const Command command = ParseCommandLine(args);
     if (const auto* error = std::get_if<UsageError>(&command)) {
         WriteAll(streams.err, error->message + "\n");
+        Close(streams.out);  // nothing was written to it that could fail
         return kExitUsage;
     }
     if (std::holds_alternative<ShowHelp>(command)) return Write(streams, HelpText());

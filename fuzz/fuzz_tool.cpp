@@ -1,0 +1,198 @@
+// fuse-wire in-process on any argument vector and any standard input: no crash, no undefined
+// behaviour, no leak, and the tool's promises kept: one output line per input, the exit status
+// that matches what was written, and usage messages that cannot garble a terminal.
+//
+// An input is: one byte whose low three bits count the arguments, that many arguments each
+// ended by a NUL byte, then standard input (all that is left).
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "arithmetic_error.h"
+#include "command_line.h"
+#include "decimal_reader.h"
+#include "fuse_wire_tool.h"
+#include "utf8_char.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, std::string_view detail) {
+    std::fprintf(stderr, "%s: %.*s\n", what,
+                 static_cast<int>(std::min<std::size_t>(detail.size(), 400)), detail.data());
+    std::abort();
+}
+
+int NewMemoryFile(const char* name) {
+    const int fd = memfd_create(name, 0);
+    if (fd < 0) Fail("memfd_create failed", name);
+    return fd;
+}
+
+// Standard input, output and error, kept from run to run.
+int in = -1;
+int out = -1;
+int err = -1;
+
+void Fill(int fd, std::string_view text) {
+    if (ftruncate(fd, 0) != 0) Fail("ftruncate failed", "");
+    if (!text.empty() &&
+        pwrite(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
+        Fail("pwrite failed", "");
+    }
+    lseek(fd, 0, SEEK_SET);
+}
+
+std::string Contents(int fd) {
+    std::string text;
+    char block[1 << 14];
+    for (off_t at = 0;;) {
+        const ssize_t got = pread(fd, block, sizeof block, at);
+        if (got <= 0) return text;
+        text.append(block, static_cast<std::size_t>(got));
+        at += got;
+    }
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t nl; (nl = text.find('\n')) != std::string_view::npos;
+         text.remove_prefix(nl + 1)) {
+        lines.push_back(text.substr(0, nl));
+    }
+    if (!text.empty()) lines.push_back(text);
+    return lines;
+}
+
+bool IsFaultLine(std::string_view line) {
+    return line == "error: Floating point overflow" ||
+           line == "error: Invalid floating point operation" || line == "error: Division by zero";
+}
+
+// A usage message: one line naming the problem and one pointing to --help, with every word
+// the user gave escaped: well-formed UTF-8 with no control character but the two line ends.
+void CheckUsageMessage(std::string_view message) {
+    constexpr std::string_view kHint = "\nTry 'fuse-wire --help'.\n";
+    if (!message.starts_with("fuse-wire: ") || !message.ends_with(kHint) ||
+        std::count(message.begin(), message.end(), '\n') != 2) {
+        Fail("malformed usage message", message);
+    }
+    for (std::string_view rest = message; !rest.empty();) {
+        const std::optional<fuse::Utf8Decoded> d = fuse::DecodeUtf8(rest);
+        if (!d) Fail("usage message not UTF-8", message);
+        if (d->c != U'\n' && (d->c < 0x20 || (d->c >= 0x7F && d->c < 0xA0))) {
+            Fail("control character in a usage message", message);
+        }
+        rest.remove_prefix(d->size);
+    }
+}
+
+// One line per input: the inputs given, or else the lines of standard input.
+std::size_t ExpectedLines(const fuse::cli::Options& options, std::string_view input) {
+    if (!options.inputs.empty()) return options.inputs.size();
+    return Lines(input).size();
+}
+
+void CheckLines(const fuse::cli::Options& options, std::string_view input, std::string_view output,
+                int status) {
+    const std::vector<std::string_view> lines = Lines(output);
+    if (lines.size() != ExpectedLines(options, input) ||
+        (!output.empty() && !output.ends_with('\n'))) {
+        Fail("not one output line per input", output);
+    }
+    bool faults = false;
+    for (std::string_view line : lines) {
+        if (line.starts_with("error: ")) {
+            if (!IsFaultLine(line)) Fail("unknown fault", line);
+            faults = true;
+            continue;
+        }
+        if (!options.gauges || line == "---" || options.separator.view() == " ") continue;
+        // The diameter, then "SWG", a gauge, its diameter, "AWG", a gauge, its diameter.
+        std::vector<std::string_view> fields;
+        for (std::string_view rest = line;;) {
+            const std::size_t space = rest.find(' ');
+            fields.push_back(rest.substr(0, space));
+            if (space == std::string_view::npos) break;
+            rest.remove_prefix(space + 1);
+        }
+        if (fields.size() != 7 || fields[1] != "SWG" || fields[4] != "AWG" ||
+            (fields[2] == "none") != (fields[3] == "-") ||
+            (fields[5] == "none") != (fields[6] == "-")) {
+            Fail("malformed gauges line", line);
+        }
+    }
+    if (status != (faults ? fuse::cli::kExitErrors : 0))
+        Fail("exit status does not match the lines", output);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    in = NewMemoryFile("in");
+    out = NewMemoryFile("out");
+    err = NewMemoryFile("err");
+    // First uses cost once: the reader's table of powers, the unwinder's first exception.
+    try {
+        fuse::ReadDecimal("1e5000");
+    } catch (const fuse::FloatingPointOverflow&) {
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    std::vector<std::string> words;
+    for (int n = data[0] & 7; n > 0; --n) {
+        const std::size_t end = rest.find('\0');
+        if (end == std::string_view::npos) return 0;
+        words.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
+    }
+    const std::string_view input = rest;
+    std::vector<const char*> args;
+    for (const std::string& w : words) args.push_back(w.c_str());
+
+    Fill(in, input);
+    Fill(out, "");
+    Fill(err, "");
+    // The tool closes its output: it gets a descriptor of its own for the memory file.
+    const int outCopy = dup(out);
+    if (outCopy < 0) Fail("dup failed", "");
+    const int status = fuse::cli::RunFuseWire(args, {in, outCopy, err});
+    if (fcntl(outCopy, F_GETFD) != -1) Fail("output left open", "");
+    const std::string output = Contents(out);
+    const std::string messages = Contents(err);
+
+    const fuse::cli::Command command = fuse::cli::ParseCommandLine(args);
+    if (std::holds_alternative<fuse::cli::UsageError>(command)) {
+        if (status != fuse::cli::kExitUsage || !output.empty())
+            Fail("usage error not reported as such", output);
+        CheckUsageMessage(messages);
+        return 0;
+    }
+    if (!messages.empty()) Fail("a message without a usage error", messages);
+    const auto* options = std::get_if<fuse::cli::Options>(&command);
+    if (options == nullptr) {  // help or version
+        if (status != 0 || output.empty()) Fail("help or version failed", output);
+        return 0;
+    }
+    if (options->layout == fuse::cli::Layout::kLines) {
+        CheckLines(*options, input, output, status);
+    } else if (status == fuse::cli::kExitErrors ? output.find("error: ") == std::string::npos
+                                                : status != 0) {
+        Fail("table's exit status does not match it", output);
+    }
+    return 0;
+}
