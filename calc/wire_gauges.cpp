@@ -14,8 +14,8 @@ constexpr WireGauge Awg(std::string_view name, std::uint32_t hundredthMils) {
 }
 
 // The British Imperial Standard Wire Gauge, made the legal standard by the Order in Council of
-// 23 August 1883 (in force from 1 March 1884), its diameters defined in thousandths of an inch
-// and, from 27 on, tenths of a thousandth.
+// 23 August 1883 (in force from 1 March 1884), its diameters defined in inches: thousandths,
+// and tenths of a thousandth for 27 to 46.
 constexpr auto kSwg = std::to_array<WireGauge>({
     Swg("7/0", 50000), Swg("6/0", 46400), Swg("5/0", 43200), Swg("4/0", 40000), Swg("3/0", 37200),
     Swg("2/0", 34800), Swg("1/0", 32400), Swg("1", 30000),   Swg("2", 27600),   Swg("3", 25200),
