@@ -1,5 +1,6 @@
 #include "wire_gauges.h"
 
+#include <algorithm>
 #include <array>
 
 namespace fuse {
@@ -78,11 +79,15 @@ std::span<const WireGauge> WireGauges(WireGaugeSystem system) {
 
 std::optional<WireGauge> ThickestGaugeNotAbove(WireGaugeSystem system, std::uint64_t hundredths) {
     if (hundredths > kAboveEveryGauge) hundredths = kAboveEveryGauge;
-    // u * 0.000254 mm <= h * 0.01 mm, in integers: u * 254 <= h * 10000, halved twice.
-    for (const WireGauge& gauge : WireGauges(system)) {
-        if (std::uint64_t{gauge.hundredthMils} * 127 <= hundredths * 5000) return gauge;
-    }
-    return std::nullopt;
+    // Thickest first: the gauges above the diameter come before those that are not.
+    // u * 0.000254 mm > h * 0.01 mm, in integers: u * 254 > h * 10000, halved twice.
+    const std::span<const WireGauge> gauges = WireGauges(system);
+    const auto notAbove =
+        std::partition_point(gauges.begin(), gauges.end(), [hundredths](const WireGauge& gauge) {
+            return std::uint64_t{gauge.hundredthMils} * 127 > hundredths * 5000;
+        });
+    if (notAbove == gauges.end()) return std::nullopt;
+    return *notAbove;
 }
 
 void AppendGaugeDiameter(std::string& out, const WireGauge& gauge, Utf8Char separator) {
