@@ -1,5 +1,6 @@
 #include "wire_gauges.h"
 
+#include <algorithm>
 #include <array>
 
 namespace fuse {
@@ -14,8 +15,8 @@ constexpr WireGauge Awg(std::string_view name, std::uint32_t hundredthMils) {
 }
 
 // The British Imperial Standard Wire Gauge, made the legal standard by the Order in Council of
-// 23 August 1883 (in force from 1 March 1884), its diameters defined in thousandths of an inch
-// and, from 27 on, tenths of a thousandth.
+// 23 August 1883 (in force from 1 March 1884), its diameters defined in inches: thousandths,
+// and tenths of a thousandth for 27 to 46.
 constexpr auto kSwg = std::to_array<WireGauge>({
     Swg("7/0", 50000), Swg("6/0", 46400), Swg("5/0", 43200), Swg("4/0", 40000), Swg("3/0", 37200),
     Swg("2/0", 34800), Swg("1/0", 32400), Swg("1", 30000),   Swg("2", 27600),   Swg("3", 25200),
@@ -78,11 +79,15 @@ std::span<const WireGauge> WireGauges(WireGaugeSystem system) {
 
 std::optional<WireGauge> ThickestGaugeNotAbove(WireGaugeSystem system, std::uint64_t hundredths) {
     if (hundredths > kAboveEveryGauge) hundredths = kAboveEveryGauge;
-    // u * 0.000254 mm <= h * 0.01 mm, in integers: u * 254 <= h * 10000, halved twice.
-    for (const WireGauge& gauge : WireGauges(system)) {
-        if (std::uint64_t{gauge.hundredthMils} * 127 <= hundredths * 5000) return gauge;
-    }
-    return std::nullopt;
+    // Thickest first: the gauges above the diameter come before those that are not.
+    // u * 0.000254 mm > h * 0.01 mm, in integers: u * 254 > h * 10000, halved twice.
+    const std::span<const WireGauge> gauges = WireGauges(system);
+    const auto notAbove =
+        std::partition_point(gauges.begin(), gauges.end(), [hundredths](const WireGauge& gauge) {
+            return std::uint64_t{gauge.hundredthMils} * 127 > hundredths * 5000;
+        });
+    if (notAbove == gauges.end()) return std::nullopt;
+    return *notAbove;
 }
 
 void AppendGaugeDiameter(std::string& out, const WireGauge& gauge, Utf8Char separator) {

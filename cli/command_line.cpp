@@ -79,9 +79,14 @@ void AppendHelpRow(std::string& text, std::string_view first, std::string_view h
 std::string OptionList() {
     std::string text;
     for (const OptionSpec& spec : kOptionSpecs) {
-        std::string first =
-            "  -" + std::string(1, spec.shortName) + ", --" + std::string(spec.longName);
-        if (!spec.valueName.empty()) first += "=" + std::string(spec.valueName);
+        std::string first = "  -";
+        first += spec.shortName;
+        first += ", --";
+        first += spec.longName;
+        if (!spec.valueName.empty()) {
+            first += '=';
+            first += spec.valueName;
+        }
         AppendHelpRow(text, first, spec.help);
     }
     AppendHelpRow(text, "  --", "ends the options");

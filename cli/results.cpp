@@ -1,7 +1,6 @@
 #include "results.h"
 
 #include "arithmetic_error.h"
-#include "decimal_reader.h"
 #include "fuse_calculation.h"
 #include "melting_current.h"
 
@@ -38,20 +37,16 @@ bool AppendResult(std::string& out, std::string_view input, Direction direction,
 DiameterResult AppendDiameterResult(std::string& out, std::string_view input, double k,
                                     Utf8Char separator) {
     const std::size_t mark = out.size();
+    // The diameter stays below zero unless the text gives one.
+    DiameterTextSteps steps{.diameter = -1.0};
     try {
-        // AppendDiameterText's steps, keeping the diameter.
-        const DecimalReading reading = ReadDecimal(input);
-        const double current = StoreAsDouble(reading.value);
-        if (!(reading.errorPos == 0 && current > 0)) {
-            out += kRejectedText;
-            return {};
-        }
-        const double diameter = AppendWireDiameter(out, current, k, separator);
-        return {false, WholeHundredths(diameter)};
+        AppendDiameterText(out, input, k, separator, steps);
     } catch (const ArithmeticError& e) {
         ReplaceWithFault(out, mark, e);
         return {true, std::nullopt};
     }
+    if (steps.diameter < 0) return {};
+    return {false, WholeHundredths(steps.diameter)};
 }
 
 void AppendGaugeCells(std::string& name, std::string& diameter, WireGaugeSystem system,

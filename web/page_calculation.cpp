@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include "arithmetic_error.h"
-#include "decimal_reader.h"
 #include "fuse_calculation.h"
 #include "fuse_ratings.h"
 #include "materials.h"
@@ -75,17 +74,14 @@ EMSCRIPTEN_KEEPALIVE char* page_input(std::size_t size) {
 EMSCRIPTEN_KEEPALIVE const char* page_output() { return output.data(); }
 EMSCRIPTEN_KEEPALIVE std::size_t page_output_size() { return output.size(); }
 
-// The diameter for the input read as a current: the window's result text, as the window's
-// calculate action reads and checks the current; then, for a diameter, the gauges' lines.
+// The diameter for the input read as a current: the window's result text; then, for a
+// diameter, the gauges' lines.
 EMSCRIPTEN_KEEPALIVE int page_diameter(unsigned material, char32_t separator) {
     return Answer(material, separator, [](double k, fuse::Utf8Char sep) {
-        const fuse::DecimalReading reading = fuse::ReadDecimal(input);
-        const double current = fuse::StoreAsDouble(reading.value);
-        if (reading.errorPos != 0 || !(current > 0)) {
-            output = fuse::kRejectedText;
-            return;
-        }
-        AppendGauges(fuse::AppendWireDiameter(output, current, k, sep), sep);
+        // The diameter stays below zero unless the text gives one.
+        fuse::DiameterTextSteps steps{.diameter = -1.0};
+        fuse::AppendDiameterText(output, input, k, sep, steps);
+        if (steps.diameter >= 0) AppendGauges(steps.diameter, sep);
     });
 }
 
