@@ -97,15 +97,9 @@ TEST_F(FuseCalculationTest, NonPositiveCurrentIsKept) {
 
 TEST_F(FuseCalculationTest, StoredCurrentIsTheReadValueRoundedToDouble) {
     state_.CalculateFuse("379.49998107654406");
-#if LDBL_MANT_DIG == 64
     // The extended value of this text lies half-way between two doubles: the stored current is
     // the even one, and the calculation starts from it.
     EXPECT_EQ(state_.FuseCurrent, 0x1.7b7ffec284602p+8);
-#else
-    // In quadruple precision the value lies just above the half-way point (the tie belongs to
-    // the 80-bit format): the stored current is the double nearest the decimal.
-    EXPECT_EQ(state_.FuseCurrent, 0x1.7b7ffec284603p+8);
-#endif
 }
 
 TEST_F(FuseCalculationTest, SeparatorFollowsDecimalSeparator) {
