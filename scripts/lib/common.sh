@@ -57,3 +57,6 @@ test_packages=(libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev clang libcla
     xvfb dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib xdotool imagemagick
     locales
     dpkg-dev lintian man-db)
+# To build the web page and serve it; the browser tests add Chromium and its WebDriver.
+web_packages=(cmake ninja-build emscripten node-acorn python3)
+web_test_packages=(chromium chromium-driver python3-selenium)

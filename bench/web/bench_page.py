@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""Measures the web page in headless Chromium (a benchmark, not a test: it prints figures).
+
+    bench/web/bench_page.py [PAGE_DIR] [--runs N]      (PAGE_DIR: build/web by default)
+
+1. The first visit's weight: gzip -9 sizes of every file fetched, by the page itself and by its
+   service worker as it installs (which fetches the whole page folder for offline use).
+2. Time from navigation until the page can answer (page.js marks "calculation-ready"), against
+   the same HTML without its script (until its load event), in the same browser: the two
+   pages alternate, each with the HTTP cache off and the service worker bypassed, so that
+   every run is a first visit; medians.
+3. One calculation in the page: the form submitted and the result shown, and the module's
+   entry point alone; medians over many.
+"""
+
+import argparse
+import gzip
+import pathlib
+import shutil
+import statistics
+import sys
+import tempfile
+import urllib.parse
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tests" / "web"))
+from chromium import chromium, page_server, requested_urls, wait_until_ready  # noqa: E402
+
+READY_TIME = "return performance.getEntriesByName('calculation-ready')[0]?.startTime ?? null;"
+LOAD_TIME = ("const n = performance.getEntriesByType('navigation')[0];"
+             "return n && n.loadEventEnd > 0 ? n.loadEventEnd : null;")
+
+# Submits the form in batches of `size`, alternating two currents, and returns each batch's time
+# per submission: the handlers' continuations and the result shown all happen in the batch's
+# microtasks, before the await at its end. One timer reading per batch, since the page's timer
+# counts in steps of 100 us. Also returns the result shown last, to check that all ran.
+SUBMIT_TIMES = """
+const [batches, size, done] = arguments;
+const form = document.getElementById('diameter-form');
+const field = document.getElementById('current');
+const times = [];
+(async () => {
+    for (let b = 0; b < batches; ++b) {
+        const start = performance.now();
+        for (let i = 0; i < size; ++i) {
+            field.value = i % 2 ? '10' : '1000';
+            form.requestSubmit();
+        }
+        await null;
+        times.push((performance.now() - start) / size);
+    }
+    done([times, document.getElementById('diameter').textContent]);
+})();
+"""
+
+# The module's entry point alone: the input written, the diameter computed and written.
+CALL_TIMES = """
+const [count, done] = arguments;
+import('./page_calculation.js').then((m) => m.default()).then((module) => {
+    const input = new TextEncoder().encode('1000');
+    const batch = 1000;
+    const times = [];
+    for (let i = 0; i < count; ++i) {
+        const start = performance.now();
+        for (let j = 0; j < batch; ++j) {
+            module.HEAPU8.set(input, module._page_input(input.length));
+            module._page_diameter(0, 0x2e);
+        }
+        times.push((performance.now() - start) / batch);
+    }
+    done(times);
+});
+"""
+
+
+def wait_for(driver, script, timeout=30):
+    from selenium.webdriver.support.ui import WebDriverWait
+    return WebDriverWait(driver, timeout).until(lambda d: d.execute_script(script))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("page_dir", nargs="?", default=str(ROOT / "build" / "web"))
+    parser.add_argument("--runs", type=int, default=40)
+    args = parser.parse_args()
+
+    with tempfile.TemporaryDirectory(prefix="fuse-page-bench.") as scratch:
+        pages = pathlib.Path(scratch) / "page"
+        shutil.copytree(args.page_dir, pages)
+        html = (pages / "index.html").read_text(encoding="utf-8")
+        script_tag = '<script type="module" src="page.js"></script>\n'
+        assert script_tag in html
+        (pages / "bare.html").write_text(html.replace(script_tag, ""), encoding="utf-8")
+
+        with page_server(pages) as (address, _), chromium() as driver:
+            requested_urls(driver)
+            driver.get(address)
+            wait_until_ready(driver)
+            wait_for(driver, "return navigator.serviceWorker.controller !== null")
+            origin = urllib.parse.urlsplit(address)[:2]
+            fetched = sorted({urllib.parse.urlsplit(u).path.lstrip("/") or "index.html"
+                              for u in requested_urls(driver)
+                              if urllib.parse.urlsplit(u)[:2] == origin})
+            print("1. first visit: gzip -9 bytes of each file fetched (page: by the page itself)")
+            total = page_total = 0
+            for path in sorted(pages.iterdir()):
+                if path.name == "bare.html":
+                    continue
+                size = len(gzip.compress(path.read_bytes(), 9))
+                total += size
+                by_page = path.name in fetched
+                page_total += size if by_page else 0
+                print(f"   {path.name:28} {size:7}  {'page' if by_page else 'service worker'}")
+            print(f"   {'by the page':28} {page_total:7}  ({page_total / 1024:.1f} KiB)")
+            print(f"   {'all':28} {total:7}  ({total / 1024:.1f} KiB)")
+
+            driver.execute_cdp_cmd("Network.enable", {})
+            driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+            ready, bare = [], []
+            for _ in range(args.runs):
+                driver.get(address)
+                ready.append(wait_for(driver, READY_TIME))
+                driver.get(address + "bare.html")
+                bare.append(wait_for(driver, LOAD_TIME))
+            page_ms, bare_ms = statistics.median(ready), statistics.median(bare)
+            print(f"2. navigation to answer, median of {args.runs} alternating first visits:")
+            print(f"   page ready {page_ms:.1f} ms, bare page loaded {bare_ms:.1f} ms, "
+                  f"ratio {page_ms / bare_ms:.2f}")
+            ratios = [r / b for r, b in zip(ready, bare)]
+            print(f"   paired ratios: median {statistics.median(ratios):.2f}, "
+                  f"min {min(ratios):.2f}, max {max(ratios):.2f}")
+
+            driver.get(address)
+            wait_until_ready(driver)
+            submits, last_shown = driver.execute_async_script(SUBMIT_TIMES, 40, 100)
+            calls = driver.execute_async_script(CALL_TIMES, 200)
+            print("3. one calculation in the page (copper, 10 A and 1000 A):")
+            print(f"   form submitted and result shown (last: {last_shown}): median"
+                  f" {statistics.median(submits) * 1000:.0f} us (batches of 100, {len(submits)}"
+                  f" batches; fastest {min(submits) * 1000:.0f} us, slowest"
+                  f" {max(submits) * 1000:.0f} us)")
+            print(f"   entry point alone: median {statistics.median(calls) * 1000:.2f} us"
+                  f" (batches of 1000, {len(calls)} batches)")
+
+
+if __name__ == "__main__":
+    main()

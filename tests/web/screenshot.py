@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Takes a screenshot of the web page after one calculation (copper, 10 A), as a phone
+(--mobile) or a desktop browser of the given width shows it: the whole page, or its top
+--height pixels. docs/web-page-phone.png is
+    screenshot.py build/web docs/web-page-phone.png --width 360 --height 720 --mobile
+
+    screenshot.py PAGE_DIR OUTPUT.png [--width PX] [--height PX] [--mobile] [--language ru-RU]
+"""
+
+import argparse
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from chromium import chromium, page_server, wait_until_ready
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("page_dir")
+    parser.add_argument("output")
+    parser.add_argument("--width", type=int, default=360)
+    parser.add_argument("--height", type=int)
+    parser.add_argument("--mobile", action="store_true")
+    parser.add_argument("--language", default="ru-RU")
+    args = parser.parse_args()
+    with page_server(args.page_dir) as (address, _), \
+            chromium(args.language, args.width, 800, args.mobile) as driver:
+        driver.get(address)
+        wait_until_ready(driver)
+        driver.find_element(By.ID, "current").send_keys("10", Keys.ENTER)
+        height = args.height or driver.execute_script(
+            "return document.documentElement.scrollHeight")
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": args.width, "height": height, "deviceScaleFactor": 1,
+            "mobile": args.mobile})
+        driver.execute_script("document.activeElement.blur(); window.scrollTo(0, 0);")
+        driver.save_screenshot(args.output)
+
+
+if __name__ == "__main__":
+    main()

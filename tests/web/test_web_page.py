@@ -1,0 +1,188 @@
+"""The web page in a real browser (headless Chromium through WebDriver), against the texts the
+native fuse-wire gives for the same inputs.
+
+    test_web_page.py PAGE_DIR FUSE_WIRE [unittest options]
+"""
+
+import csv
+import io
+import subprocess
+import sys
+import unittest
+import urllib.parse
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from chromium import chromium, page_server, requested_urls, wait_until_ready
+
+PAGE_DIR = FUSE_WIRE = None
+
+MATERIALS = ["copper", "aluminium", "iron", "tin", "nickelin"]
+
+
+def native(*args):
+    """fuse-wire's answer, one line, for its arguments."""
+    run = subprocess.run([FUSE_WIRE, *args], capture_output=True, text=True, check=False)
+    if run.returncode not in (0, 1):
+        raise RuntimeError(f"fuse-wire {args}: status {run.returncode}: {run.stderr}")
+    return run.stdout.rstrip("\n")
+
+
+def native_fault(*args):
+    """The fault fuse-wire reports for its arguments, as the window's report writes it."""
+    line = native(*args)
+    assert line.startswith("error: "), line
+    return line[len("error: "):] + "."
+
+
+class PageSession(unittest.TestCase):
+    """The page, opened afresh for each test in a browser and from a server of the class's
+    own, and checked after each test for console errors and for requests to any other
+    origin."""
+
+    language = "en-US"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.address, cls.server = cls.enterClassContext(page_server(PAGE_DIR))
+        cls.driver = cls.enterClassContext(chromium(cls.language))
+
+    def setUp(self):
+        requested_urls(self.driver)  # what came before this test (the new tab page's own)
+        self.driver.get_log("browser")
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 1280, "height": 900, "deviceScaleFactor": 1, "mobile": False})
+        self.driver.get(self.address)
+        wait_until_ready(self.driver)
+
+    def tearDown(self):
+        origin = urllib.parse.urlsplit(self.address)
+        foreign = [u for u in requested_urls(self.driver)
+                   if urllib.parse.urlsplit(u)[:2] != origin[:2] and not u.startswith("chrome:")]
+        self.assertEqual(foreign, [], "requests to another origin")
+        errors = [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+        self.assertEqual(errors, [], "console errors")
+
+    def element(self, element_id):
+        return self.driver.find_element(By.ID, element_id)
+
+    def choose(self, material):
+        self.driver.find_element(
+            By.CSS_SELECTOR, f'input[name="material"][value="{MATERIALS.index(material)}"]').click()
+
+    def enter(self, field_id, text):
+        """Types text into the field and presses Enter, as a user submits the form."""
+        field = self.element(field_id)
+        field.clear()
+        field.send_keys(text, Keys.ENTER)
+
+    def diameter_for(self, material, text):
+        self.choose(material)
+        self.enter("current", text)
+        return self.element("diameter").text
+
+
+class WindowBehaviour(PageSession):
+    def test_worked_results_match_the_native_tool(self):
+        for material, text in [("copper", "10"), ("iron", "1000"), ("copper", "abc"),
+                               ("copper", "1e26"), ("tin", "  +.5e1")]:
+            with self.subTest(material=material, text=text):
+                self.assertEqual(self.diameter_for(material, text),
+                                 native("--material", material, "--", text))
+
+    def test_a_fault_is_announced_and_the_previous_result_stays(self):
+        self.assertEqual(self.diameter_for("copper", "10"), native("10"))
+        for material, text in [("copper", "1e400"), ("copper", "1e28")]:
+            with self.subTest(text=text):
+                self.assertEqual(self.diameter_for(material, text), native("10"))
+                self.assertEqual(self.element("diameter-fault").text,
+                                 native_fault("--material", material, text))
+        self.assertEqual(self.diameter_for("iron", "1000"), native("-m", "iron", "1000"))
+        self.assertEqual(self.element("diameter-fault").text, "")
+
+    def test_roles_for_screen_readers(self):
+        self.assertEqual(self.element("diameter").tag_name, "output")
+        self.assertEqual(self.element("diameter").accessible_name, "Диаметр (мм):")
+        self.assertEqual(self.element("diameter-fault").get_attribute("role"), "alert")
+
+    def test_keyboard_alone(self):
+        # The field has the focus at start; Shift+Tab goes back to the materials, the arrows
+        # pick one, Tab returns to the field and Enter calculates.
+        self.assertEqual(self.driver.switch_to.active_element, self.element("current"))
+        ActionChains(self.driver).send_keys("1000").key_down(Keys.SHIFT).send_keys(Keys.TAB) \
+            .key_up(Keys.SHIFT).send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.TAB, Keys.ENTER) \
+            .perform()
+        self.assertEqual(self.element("diameter").text, native("-m", "iron", "1000"))
+
+    def test_melting_current_of_a_diameter(self):
+        for material, text in [("copper", "0.25"), ("iron", "11.82"), ("tin", "x")]:
+            with self.subTest(material=material, text=text):
+                self.choose(material)
+                self.enter("wire-diameter", text)
+                self.assertEqual(self.element("melting-current").text,
+                                 native("--material", material, "--diameter", "--", text))
+
+    def test_nearest_gauges_not_thicker_than_the_diameter(self):
+        def shown(name, diameter):
+            return "нет" if name == "none" else f"{name} ({diameter} мм)"
+
+        for material, text in [("copper", "10"), ("iron", "0.1"), ("copper", "0.01")]:
+            with self.subTest(material=material, text=text):
+                self.diameter_for(material, text)
+                # "0.25 SWG 34 0.234 AWG 31 0.226", with "none -" for a system without one
+                fields = native("--gauges", "--material", material, text).split(" ")
+                self.assertEqual((fields[1], fields[4]), ("SWG", "AWG"))
+                self.assertTrue(self.element("gauges").is_displayed())
+                self.assertEqual(self.element("swg").text, shown(*fields[2:4]))
+                self.assertEqual(self.element("awg").text, shown(*fields[5:7]))
+        self.diameter_for("copper", "abc")
+        self.assertFalse(self.element("gauges").is_displayed())
+
+    def test_ratings_table_of_the_chosen_material(self):
+        for material in ["copper", "tin"]:
+            with self.subTest(material=material):
+                self.choose(material)
+                shown = [[cell.text for cell in row.find_elements(By.TAG_NAME, "td")]
+                         for row in self.driver.find_elements(By.CSS_SELECTOR, "#ratings tbody tr")]
+                table = list(csv.DictReader(io.StringIO(native("--table", "--csv"))))
+                self.assertEqual(shown, [[row["current (A)"], row[material]] for row in table])
+
+    def test_no_sideways_scrolling_on_a_narrow_phone(self):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 320, "height": 640, "deviceScaleFactor": 1, "mobile": True})
+        self.diameter_for("copper", "1e26")
+        overflow = self.driver.execute_script(
+            "const e = document.documentElement; return e.scrollWidth - e.clientWidth;")
+        self.assertEqual(overflow, 0)
+
+
+class RussianBrowser(PageSession):
+    language = "ru-RU"
+
+    def test_the_result_takes_the_languages_decimal_separator_and_the_field_a_full_stop(self):
+        for text in ["1000", "2,5", "2.5"]:
+            with self.subTest(text=text):
+                self.assertEqual(self.diameter_for("copper", text),
+                                 native("--separator", ",", "--", text))
+
+
+class Offline(PageSession):
+    def test_a_reload_answers_after_the_server_stops(self):
+        self.driver.execute_async_script(
+            "const done = arguments[0];"
+            "navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller ? done()"
+            " : navigator.serviceWorker.addEventListener('controllerchange', () => done()));")
+        self.server.terminate()
+        self.server.wait()
+        self.driver.refresh()
+        wait_until_ready(self.driver)
+        self.assertEqual(self.diameter_for("iron", "1000"), native("-m", "iron", "1000"))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    PAGE_DIR, FUSE_WIRE = sys.argv[1], sys.argv[2]
+    unittest.main(argv=[sys.argv[0], *sys.argv[3:]])
