@@ -4,9 +4,12 @@
 #include <cfloat>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "decimal_reader.h"
 #include "general_number_text.h"
+#include "hundredths_in_double.h"
+#include "internal/extended_hundredths.h"
 #include "internal/extended_math.h"
 #include "materials.h"
 
@@ -42,9 +45,9 @@ long double SquareOfMaterialConstant(double k) {
     return SquareOfConstant(k);
 }
 
-// H = R * 100 rounded to a 64-bit integer: the diameter in whole hundredths of a millimetre.
-// The caller holds an ArithmeticScope.
-std::int64_t DiameterHundredths(double current, double k) {
+}  // namespace
+
+std::int64_t ExtendedDiameterHundredths(double current, double k) {
     using namespace extended;
     ClearFaults();
     // The squares and the cube root go through the logarithm and the exponential, as defined;
@@ -54,6 +57,16 @@ std::int64_t DiameterHundredths(double current, double k) {
     const long double a = CheckedExp(2.0L * CheckedLn(current));
     const long double r = CheckedExp(CheckedLn(a / b) * kOneThird);
     return CheckedRoundToInt64(r * 100.0L);
+}
+
+namespace {
+
+// H = R * 100 rounded to a 64-bit integer: the diameter in whole hundredths of a millimetre.
+// Decided in double precision where that is provably the same H, which is nearly always.
+// The caller holds an ArithmeticScope.
+std::int64_t DiameterHundredths(double current, double k) {
+    if (const std::optional<std::int64_t> h = DiameterHundredthsInDouble(current, k)) return *h;
+    return ExtendedDiameterHundredths(current, k);
 }
 
 }  // namespace
