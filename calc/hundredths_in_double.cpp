@@ -37,8 +37,8 @@ namespace fuse {
 //      with the rounding of 1 + m (u) included.
 //    - Melting current: X^ = (k d) sqrt(d) 100 and its ratio to U take 5 roundings (5.01u),
 //      and V within rho of X: G <= 1 - m and G >= 1 + m with m = rho + 7u.
-// The candidate n itself may come from anywhere (the C library's cbrt: its accuracy only
-// decides how often the check declines), since the check alone decides.
+// The candidate n itself may come from anywhere (its accuracy only decides how often the check
+// declines), since the check alone decides.
 
 namespace {
 
@@ -51,6 +51,19 @@ constexpr double kLargestCandidate = 0x1p51;
 
 // A double that is positive, finite and not subnormal.
 bool IsOrdinary(double x) { return x > 0 && std::isnormal(x); }
+
+// The cube root of an ordinary w, to a few units in the last place: w's bits divided by three
+// give the exponent's third and a first value within 3.3%; three Halley steps
+// y (y^3 + 2w) / (2y^3 + w) each cube the error. Faster than the C library's cbrt, and only
+// a candidate: the check decides.
+double CubeRootEstimate(double w) {
+    double y = std::bit_cast<double>(std::bit_cast<std::uint64_t>(w) / 3 + 0x2A9F7893782DA1CE);
+    for (int step = 0; step < 3; ++step) {
+        const double y3 = y * y * y;
+        y *= (y3 + 2.0 * w) / (2.0 * y3 + w);
+    }
+    return y;
+}
 
 // An upper bound of |ln x| for an ordinary x = m 2^e, 1 <= m < 2: ln 2 (|e| + 1).
 double LnMagnitudeBound(double x) {
@@ -76,7 +89,7 @@ std::optional<std::int64_t> DiameterHundredthsInDouble(double current, double k)
     if (q < 0x1p-500) return 0;
     if (q > 0x1p64) return std::nullopt;
     const double cube = 1e6 * q * q;
-    const double estimate = std::cbrt(cube);
+    const double estimate = CubeRootEstimate(cube);
     if (!(estimate <= kLargestCandidate)) return std::nullopt;
     const double n = std::floor(estimate + 0.5);
     const double upper = n + 0.5;
