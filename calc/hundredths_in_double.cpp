@@ -109,10 +109,11 @@ std::optional<std::int64_t> MeltingCurrentHundredthsInDouble(double diameter, do
     return std::nullopt;
 #else
     // Keeps k d, its product with sqrt(d) and X^ normal.
-    if (!IsOrdinary(diameter) || !IsOrdinary(k) || diameter < 0x1p-600 || diameter > 0x1p60 ||
-        k < 0x1p-100 || k > 0x1p100) {
+    if (!IsOrdinary(diameter) || diameter > 0x1p60 || !(k >= 0x1p-100 && k <= 0x1p100)) {
         return std::nullopt;
     }
+    // Tiny diameters: X < 100 * 2^100 * 2^-900, far below half a hundredth.
+    if (diameter < 0x1p-600) return 0;
     const double value = k * diameter * std::sqrt(diameter) * 100.0;
     if (!(value <= kLargestCandidate)) return std::nullopt;
     const double n = std::floor(value + 0.5);

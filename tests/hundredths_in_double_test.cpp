@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{"NickelinOnePointTwo", kCurrent, 1.2, 40.8, 5363},
         // 100 * 0.125 * 1^(3/2) is 12.5 exactly: a half-way point, never decided here.
         DecisionCase{"ExactlyHalfWay", kCurrent, 1.0, 0.125, std::nullopt},
+        DecisionCase{"TinyDiameter", kCurrent, 1e-200, 80.0, 0},
         DecisionCase{"ZeroDiameter", kCurrent, 0.0, 80.0, std::nullopt},
         DecisionCase{"CurrentBeyond64Bits", kCurrent, 1e12, 80.0, std::nullopt},
         DecisionCase{"SubnormalDiameter", kCurrent, kSmallestSubnormal, 80.0, std::nullopt}),
