@@ -52,13 +52,13 @@ constexpr double kLargestCandidate = 0x1p51;
 // A double that is positive, finite and not subnormal.
 bool IsOrdinary(double x) { return x > 0 && std::isnormal(x); }
 
-// The cube root of an ordinary w, to a few units in the last place: w's bits divided by three
-// give the exponent's third and a first value within 3.3%; three Halley steps
-// y (y^3 + 2w) / (2y^3 + w) each cube the error. Faster than the C library's cbrt, and only
-// a candidate: the check decides.
+// The cube root of an ordinary w, within 1e-14: w's bits divided by three give the exponent's
+// third and a first value within 3.3%; two Halley steps y (y^3 + 2w) / (2y^3 + w) each cube
+// the error. A third step would reach the last few bits, but only a candidate is needed: its
+// error stays below 0.01 up to 10^12 hundredths, and the check declines a wrong one.
 double CubeRootEstimate(double w) {
     double y = std::bit_cast<double>(std::bit_cast<std::uint64_t>(w) / 3 + 0x2A9F7893782DA1CE);
-    for (int step = 0; step < 3; ++step) {
+    for (int step = 0; step < 2; ++step) {
         const double y3 = y * y * y;
         y *= (y3 + 2.0 * w) / (2.0 * y3 + w);
     }
