@@ -3,9 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "decimal_reader.h"
 #include "general_number_text.h"
+#include "hundredths_in_double.h"
+#include "internal/extended_hundredths.h"
 #include "internal/extended_math.h"
 #include "materials.h"
 
@@ -38,9 +41,9 @@ long double SquareOfMaterialConstant(double k) {
     return SquareOfConstant(k);
 }
 
-// H = R * 100 rounded to a 64-bit integer: the diameter in whole hundredths of a millimetre.
-// The caller holds an ArithmeticScope.
-std::int64_t DiameterHundredths(double current, double k) {
+}  // namespace
+
+std::int64_t ExtendedDiameterHundredths(double current, double k) {
     using namespace extended;
     ClearFaults();
     // The squares and the cube root go through the logarithm and the exponential, as defined;
@@ -50,6 +53,16 @@ std::int64_t DiameterHundredths(double current, double k) {
     const long double a = CheckedExp(2.0L * CheckedLn(current));
     const long double r = CheckedExp(Product(CheckedLn(Quotient(a, b)), kOneThird));
     return CheckedRoundToInt64(Product(r, 100.0L));
+}
+
+namespace {
+
+// H = R * 100 rounded to a 64-bit integer: the diameter in whole hundredths of a millimetre.
+// Decided in double precision where that is provably the same H, which is nearly always.
+// The caller holds an ArithmeticScope.
+std::int64_t DiameterHundredths(double current, double k) {
+    if (const std::optional<std::int64_t> h = DiameterHundredthsInDouble(current, k)) return *h;
+    return ExtendedDiameterHundredths(current, k);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@
 #include "decimal_reader.h"
 #include "fuse_calculation.h"
 #include "general_number_text.h"
+#include "hundredths_in_double.h"
+#include "internal/extended_hundredths.h"
+#include "internal/extended_math.h"
 #include "materials.h"
 #include "utf8_char.h"
 
@@ -64,6 +68,38 @@ std::chrono::nanoseconds ThreadTime() {
     return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
+// The hundredths decided in double precision, wherever they are, are the extended chain's,
+// and are never given where the chain faults: for the value read, as a current and as a
+// diameter.
+void CompareDecisions(std::string_view text, double k) {
+    double value;
+    try {
+        const fuse::DecimalReading r = fuse::ReadDecimal(text);
+        if (r.errorPos != 0) return;
+        value = fuse::StoreAsDouble(r.value);
+    } catch (const fuse::ArithmeticError&) {
+        return;
+    }
+    struct Way {
+        std::optional<std::int64_t> (*inDouble)(double, double);
+        std::int64_t (*extended)(double, double);
+    };
+    for (const Way way :
+         {Way{fuse::DiameterHundredthsInDouble, fuse::ExtendedDiameterHundredths},
+          Way{fuse::MeltingCurrentHundredthsInDouble, fuse::ExtendedMeltingCurrentHundredths}}) {
+        const std::optional<std::int64_t> decided = way.inDouble(value, k);
+        if (!decided) continue;
+        try {
+            const fuse::extended::ArithmeticScope scope;
+            if (way.extended(value, k) != *decided) {
+                Fail("hundredths decided in double differ from the extended chain's", text);
+            }
+        } catch (const fuse::ArithmeticError&) {
+            Fail("hundredths decided in double where the extended chain faults", text);
+        }
+    }
+}
+
 // One pass of the checks; returns the processor time it took.
 std::chrono::nanoseconds CheckOnce(std::string_view text, double k, char separator) {
     const auto start = ThreadTime();
@@ -97,6 +133,7 @@ std::chrono::nanoseconds CheckOnce(std::string_view text, double k, char separat
         composed = e.what();
     }
     if (shown != composed) Fail("diameter text differs from its steps", text);
+    CompareDecisions(text, k);
     return ThreadTime() - start;
 }
 
