@@ -1,9 +1,10 @@
 #include "hundredths_in_double.h"
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace fuse {
 
@@ -49,6 +50,19 @@ constexpr double kExtendedRoundoff = 0x1p-64;
 // 64 bits far beyond it.
 constexpr double kLargestCandidate = 0x1p51;
 
+// A double's bits and back (std::bit_cast is missing from the C++ library of Emscripten 3.1.6).
+std::uint64_t BitsOf(double x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
+double DoubleOf(std::uint64_t bits) {
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
 // A double that is positive, finite and not subnormal.
 bool IsOrdinary(double x) { return x > 0 && std::isnormal(x); }
 
@@ -57,7 +71,7 @@ bool IsOrdinary(double x) { return x > 0 && std::isnormal(x); }
 // the error. A third step would reach the last few bits, but only a candidate is needed: its
 // error stays below 0.01 up to 10^12 hundredths, and the check declines a wrong one.
 double CubeRootEstimate(double w) {
-    double y = std::bit_cast<double>(std::bit_cast<std::uint64_t>(w) / 3 + 0x2A9F7893782DA1CE);
+    double y = DoubleOf(BitsOf(w) / 3 + 0x2A9F7893782DA1CE);
     for (int step = 0; step < 2; ++step) {
         const double y3 = y * y * y;
         y *= (y3 + 2.0 * w) / (2.0 * y3 + w);
@@ -67,7 +81,7 @@ double CubeRootEstimate(double w) {
 
 // An upper bound of |ln x| for an ordinary x = m 2^e, 1 <= m < 2: ln 2 (|e| + 1).
 double LnMagnitudeBound(double x) {
-    const int e = static_cast<int>((std::bit_cast<std::uint64_t>(x) >> 52) & 0x7ff) - 1023;
+    const int e = static_cast<int>((BitsOf(x) >> 52) & 0x7ff) - 1023;
     return 0.7 * (std::abs(e) + 1);
 }
 
