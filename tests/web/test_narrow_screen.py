@@ -4,20 +4,13 @@ hold an input, or a number written from one, wraps within it, in either language
 import urllib.parse
 
 from page_test import PageSession, native
+from test_address import PASTE
 
 # The longest numbers the reader takes whole (253 bytes), and text that is no number at all.
 LONG_CURRENT = "10." + "0" * 250
 LONG_DIAMETER = "0.25" + "0" * 249
 LONG_FAULT = "50." + "0" * 250
 NO_NUMBER = "1" * 2000
-
-# Fills a field with a text, as a paste does, and submits its form.
-PASTE = """
-const [id, text] = arguments;
-const field = document.getElementById(id);
-field.value = text;
-field.form.requestSubmit();
-"""
 
 # A phone zooms out to show a page wider than its screen, which widens the window as well.
 WIDTHS = "return [document.documentElement.scrollWidth, window.innerWidth];"
@@ -40,15 +33,17 @@ class LongInputsOnANarrowPhone(PageSession):
                     with self.subTest(width=width, language=language,
                                       params={k: v[:12] for k, v in params.items()}):
                         self.open(urllib.parse.urlencode({"lang": language, **params}))
-                        self.assertTrue(self.element("speed").is_displayed()
-                                        or params["current"] == NO_NUMBER)
+                        if params["current"] == LONG_CURRENT:
+                            # The caption repeats the fault current as it was given.
+                            self.assertIn(LONG_FAULT, self.element("curve-caption")
+                                          .get_attribute("textContent"))
                         self.assertNotWider(width)
-                # The same texts typed into each field.
+                # The same texts put into each field, each form submitted.
                 self.open(f"lang={language}")
                 for field, text in [("current", LONG_CURRENT), ("fault", LONG_FAULT),
                                     ("wire-diameter", LONG_DIAMETER), ("fault", NO_NUMBER),
                                     ("current", NO_NUMBER), ("wire-diameter", NO_NUMBER)]:
                     with self.subTest(width=width, language=language, field=field,
                                       text=text[:12]):
-                        self.driver.execute_script(PASTE, field, text)
+                        self.driver.execute_script(PASTE, field, text, 1)
                         self.assertNotWider(width)
