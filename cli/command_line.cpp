@@ -8,6 +8,7 @@
 #include "escaped.h"
 #include "fuse_calculation.h"
 #include "general_number_text.h"
+#include "option_table.h"
 
 namespace fuse::cli {
 namespace {
@@ -465,6 +466,17 @@ std::string HelpText() {
         "was reported, 2 for a usage error, 3 when reading the input or writing the output\n"
         "failed (the message names the cause; the answers written before it stay).\n";
     return text;
+}
+
+std::vector<OptionRow> OptionTable() {
+    std::vector<OptionRow> rows;
+    for (const OptionSpec& spec : kOptionSpecs) {
+        const OptionValue value = spec.valueName.empty()           ? OptionValue::kNone
+                                  : spec.id == OptionId::kMaterial ? OptionValue::kMaterial
+                                                                   : OptionValue::kText;
+        rows.push_back({spec.shortName, spec.longName, spec.valueName, value, spec.help});
+    }
+    return rows;
 }
 
 }  // namespace fuse::cli

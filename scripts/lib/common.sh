@@ -56,7 +56,7 @@ test_packages=(libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev clang libcla
     desktop-file-utils appstream
     xvfb dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib xdotool imagemagick
     locales
-    dpkg-dev lintian man-db)
+    dpkg-dev lintian man-db zsh fish)
 # To build the web page and serve it; the browser tests add Chromium and its WebDriver.
 web_packages=(cmake ninja-build emscripten node-acorn python3)
 web_test_packages=(chromium chromium-driver python3-selenium)
