@@ -160,11 +160,13 @@ Table MakeMeltingTable(const Options& options) {
         }
         if (defaults.empty()) {
             table.errors = true;
-            table.message = "fuse-wire: the wire's table has no rows: just above its melting "
-                            "current by Preece's law, " +
-                            CurrentText(PreeceCurrent(wire)) +
-                            " A, it melts within 1 ms, where the table ends; give the currents "
-                            "as inputs\n";
+            table.message =
+                "fuse-wire: the wire's table has no rows: just above its melting "
+                "current by Preece's law, ";
+            table.message += CurrentText(PreeceCurrent(wire));
+            table.message +=
+                " A, it melts within 1 ms, where the table ends; give the currents "
+                "as inputs\n";
         }
     }
     std::vector<std::string_view> inputs = options.inputs;
@@ -177,8 +179,8 @@ Table MakeMeltingTable(const Options& options) {
             Row{options.layout == Layout::kCsv ? std::string(input) : Escaped(input)});
         std::string value;
         std::string marks;
-        table.errors |= AppendMeltingFields(value, marks, input, options.direction, wire,
-                                            options.separator);
+        table.errors |=
+            AppendMeltingFields(value, marks, input, options.direction, wire, options.separator);
         row.push_back(std::move(value));
         row.push_back(std::move(marks));
     }

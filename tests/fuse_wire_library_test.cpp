@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -157,6 +158,12 @@ const std::string kPutDashesFirst = "; to give an input that starts with '-', pu
 const std::string kValidSeparators =
     "; valid: one character but a digit, '+', '-', 'e', 'E', a space, a control or format "
     "character, or a line or paragraph separator; such as '.', ',' or '٫'";
+std::string Repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
 const std::string kValidMaterials =
     "; valid: copper (Медь), aluminium (Алюминий), iron (Железо), tin (Олово), nickelin "
     "(Никелин)";
@@ -201,60 +208,72 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Quotes, UsageMessage,
     ::testing::Values(
-        UsageCase{"FuseForTwice", {"-f", "10", "-f", "20", "5"},
+        UsageCase{"FuseForTwice",
+                  {"-f", "10", "-f", "20", "5"},
                   "option '--fuse-for' is given twice; give it once"},
-        UsageCase{"WireTwice", {"-w", "1", "--wire=2", "5"},
+        UsageCase{"WireTwice",
+                  {"-w", "1", "--wire=2", "5"},
                   "option '--wire' is given twice; give it once"},
-        UsageCase{"WireAndFuseFor", {"-w", "1", "-f", "2", "5"},
+        UsageCase{"WireAndFuseFor",
+                  {"-w", "1", "-f", "2", "5"},
                   "options '--wire' and '--fuse-for' both give the wire; give one"},
-        UsageCase{"EmptyWire", {"--wire=", "10"},
+        UsageCase{"EmptyWire",
+                  {"--wire=", "10"},
                   "option '--wire' needs a positive number, not an empty value"},
-        UsageCase{"EmptyFuseFor", {"-f", "", "10"},
+        UsageCase{"EmptyFuseFor",
+                  {"-f", "", "10"},
                   "option '--fuse-for' needs a positive number, not an empty value"},
-        UsageCase{"WireTooSmallToHold", {"--wire=1e-400", "10"},
+        UsageCase{"WireTooSmallToHold",
+                  {"--wire=1e-400", "10"},
                   "option '--wire' value '1e-400' is too small to compute with (it rounds to 0)"},
-        UsageCase{"WireTooLargeToHold", {"--wire=1e400", "10"},
+        UsageCase{"WireTooLargeToHold",
+                  {"--wire=1e400", "10"},
                   "option '--wire' value '1e400' is too large to compute with (the largest is "
                   "about 1.8E308)"},
-        UsageCase{"FuseForTooLargeToHold", {"-f", "2e308", "10"},
+        UsageCase{"FuseForTooLargeToHold",
+                  {"-f", "2e308", "10"},
                   "option '--fuse-for' value '2e308' is too large to compute with (the largest "
                   "is about 1.8E308)"},
-        UsageCase{"WireBeyondTheReader", {"--wire=1e-10000", "10"},
+        UsageCase{"WireBeyondTheReader",
+                  {"--wire=1e-10000", "10"},
                   "option '--wire' value '1e-10000' cannot be read: Floating point overflow"},
-        UsageCase{"NegativeWireTooLargeToHold", {"--wire=-1e400", "10"},
+        UsageCase{"NegativeWireTooLargeToHold",
+                  {"--wire=-1e400", "10"},
                   "option '--wire' needs a positive number, not '-1e400'"},
-        UsageCase{"ByteOrderMark", {"--wire=\uFEFF1", "10"},
+        UsageCase{"ByteOrderMark",
+                  {"--wire=\uFEFF1", "10"},
                   "option '--wire' needs a positive number, not '\\xef\\xbb\\xbf1'"},
-        UsageCase{"ZeroWidthSpace", {"-w", "1\u200B", "10"},
+        UsageCase{"ZeroWidthSpace",
+                  {"-w", "1\u200B", "10"},
                   "option '--wire' needs a positive number, not '1\\xe2\\x80\\x8b'"},
-        UsageCase{"NoBreakSpace", {"-w", "\u00A01", "10"},
+        UsageCase{"NoBreakSpace",
+                  {"-w", "\u00A01", "10"},
                   "option '--wire' needs a positive number, not '\\xc2\\xa01'"},
-        UsageCase{"RightToLeftOverride", {"-m", "ti\u202En"},
+        UsageCase{"RightToLeftOverride",
+                  {"-m", "ti\u202En"},
                   "unknown material 'ti\\xe2\\x80\\xaen'" + kValidMaterials},
-        UsageCase{"LineSeparator", {"-m", "tin\u2028"},
+        UsageCase{"LineSeparator",
+                  {"-m", "tin\u2028"},
                   "unknown material 'tin\\xe2\\x80\\xa8'" + kValidMaterials},
-        UsageCase{"AmbientWithIdeographicSpace", {"-w", "1", "-a", "20\u3000"},
+        UsageCase{"AmbientWithIdeographicSpace",
+                  {"-w", "1", "-a", "20\u3000"},
                   "ambient temperature '20\\xe3\\x80\\x80' must be a number above -234.5 and "
                   "below 1084.62 (the melting point of copper), in degrees Celsius"},
-        UsageCase{"LongWire", {"--wire=" + std::string(131000, '0'), "10"},
+        UsageCase{"LongWire",
+                  {"--wire=" + std::string(131000, '0'), "10"},
                   "option '--wire' needs a positive number, not '" + std::string(48, '0') +
                       "'... (131000 bytes)"},
         // The cut falls between characters, counted as shown: 48 Cyrillic letters of 2 bytes,
         // or 47 letters and no part of the escape that would pass the 48th.
-        UsageCase{"LongCyrillicMaterial", {"-m", [] {
-                      std::string m;
-                      for (int i = 0; i < 49; ++i) m += "М";
-                      return m;
-                  }()},
-                  "unknown material '" + [] {
-                      std::string m;
-                      for (int i = 0; i < 48; ++i) m += "М";
-                      return m;
-                  }() + "'... (98 bytes)" + kValidMaterials},
-        UsageCase{"EscapeAtTheCut", {"-m", std::string(47, 'a') + "\x01"},
-                  "unknown material '" + std::string(47, 'a') + "'... (48 bytes)" +
-                      kValidMaterials},
-        UsageCase{"FortyEightShownIsNotCut", {"-m", std::string(44, 'a') + "\x01"},
+        UsageCase{"LongCyrillicMaterial",
+                  {"-m", Repeated("М", 49)},
+                  "unknown material '" + Repeated("М", 48) + "'... (98 bytes)" + kValidMaterials},
+        UsageCase{
+            "EscapeAtTheCut",
+            {"-m", std::string(47, 'a') + "\x01"},
+            "unknown material '" + std::string(47, 'a') + "'... (48 bytes)" + kValidMaterials},
+        UsageCase{"FortyEightShownIsNotCut",
+                  {"-m", std::string(44, 'a') + "\x01"},
                   "unknown material '" + std::string(44, 'a') + "\\x01'" + kValidMaterials}),
     testing::kCaseName);
 

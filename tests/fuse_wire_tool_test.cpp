@@ -549,7 +549,7 @@ TEST(FuseWireTool, HelpNamesMaterialsAndSyntax) {
         r.out.find("  -c, --csv            the table as comma-separated values (RFC 4180), for\n"
                    "                       spreadsheets; implies --table\n"),
         std::string::npos);
-    EXPECT_NE(r.out.find("3 when reading the input or writing the output\nfailed"),
+    EXPECT_NE(r.out.find("3 when reading the\ninput or writing the output failed"),
               std::string::npos);
 }
 
