@@ -377,6 +377,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "current (A),time (s),marks\r\n10,does not melt,\r\n20,0.506,at-least\r\n",
                     "",
                     0},
+        // A fault fills the number's cell and leaves the marks empty.
+        MeltingCase{"CsvWithAFault",
+                    {"-w", "0.25", "-W", "-c", "1e400", "abc", "20"},
+                    "time (s),current (A),marks\r\n1e400,error: Floating point overflow,\r\n"
+                    "abc,---,\r\n20,10,at-least Preece beyond-range\r\n",
+                    "",
+                    1},
         // Iron, 0.25 mm: 30.184 / I^2 s (0.0120736 * 50^2), from 3.07 A, below Preece's 3.075 A
         // (shown 3.08, 3.18 s), to sqrt(30184) = 173.7 A, shown 174 (0.997 ms).
         MeltingCase{"TableFromPreeceToOneMillisecond",
