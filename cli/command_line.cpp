@@ -1,9 +1,12 @@
 #include "command_line.h"
 
+#include <cstdio>
 #include <optional>
+#include <variant>
 
 #include "adiabatic_constants.h"
 #include "arithmetic_error.h"
+#include "character_classes.h"
 #include "decimal_reader.h"
 #include "escaped.h"
 #include "fuse_calculation.h"
@@ -25,11 +28,44 @@ std::string MaterialList() {
     return list;
 }
 
-// The one character that `word` encodes in UTF-8, if it is exactly one and not a line end.
+// The one character that `word` encodes in UTF-8, if it is exactly one.
 std::optional<char32_t> SingleCharacter(std::string_view word) {
     const std::optional<Utf8Decoded> d = DecodeUtf8(word);
-    if (!d || d->size != word.size() || d->c == U'\n' || d->c == U'\r') return std::nullopt;
+    if (!d || d->size != word.size()) return std::nullopt;
     return d->c;
+}
+
+// What a separator is when a reader could not tell it from the digits, the sign or the
+// exponent of the number it sits in, or from the single spaces between the fields of an
+// answer, or could not see it; nothing for a separator that can be told apart.
+std::optional<std::string_view> SeparatorKind(char32_t c) {
+    if (c == U'+' || c == U'-') return "a sign";
+    if (c == U'e' || c == U'E') return "an exponent letter";
+    switch (ClassOf(c)) {
+        case CharacterClass::kDecimalDigit:
+            return "a digit";
+        case CharacterClass::kSpace:
+            return "a space";
+        case CharacterClass::kLineOrParagraph:
+            return "a line or paragraph separator";
+        case CharacterClass::kControl:
+            return "a control character";
+        case CharacterClass::kFormat:
+            return "a format character";
+        case CharacterClass::kOther:
+            break;
+    }
+    return std::nullopt;
+}
+
+constexpr std::string_view kValidSeparators =
+    "valid: one character but a digit, '+', '-', 'e', 'E', a space, a control or format "
+    "character, or a line or paragraph separator; such as '.', ',' or '٫'";
+
+std::string CodePoint(char32_t c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+    return text;
 }
 
 UsageError Usage(std::string message) { return {std::move(message) + "\nTry 'fuse-wire --help'."}; }
@@ -138,14 +174,15 @@ const OptionSpec* FindShort(char name) {
 }
 
 UsageError UnknownOption(std::string_view word) {
-    return Usage("fuse-wire: unknown option '" + Escaped(word) +
-                 "'; to give an input that starts with '-', put '--' before it");
+    return Usage("fuse-wire: unknown option " + Quoted(word) +
+                 "; to give an input that starts with '-', put '--' before it");
 }
 
 // The options as given, before the wire is made from them.
 struct Parsing {
     Options options;
     std::string_view wire;  // --wire or --fuse-for's value
+    bool wireGiven = false;
     bool wireIsCurrent = false;
     bool within = false;
     std::string_view ambient = "20";
@@ -165,12 +202,17 @@ std::optional<Command> Apply(const OptionSpec& spec, std::string_view value, Par
             break;
         case OptionId::kWire:
         case OptionId::kFuseFor:
-            if (!parsing.wire.empty()) {
+            if (parsing.wireGiven && parsing.wireIsCurrent == (spec.id == OptionId::kFuseFor)) {
+                return Usage("fuse-wire: option '--" + std::string(spec.longName) +
+                             "' is given twice; give it once");
+            }
+            if (parsing.wireGiven) {
                 return Usage(
                     "fuse-wire: options '--wire' and '--fuse-for' both give the wire; "
                     "give one");
             }
-            parsing.wire = value.empty() ? std::string_view(" ") : value;
+            parsing.wire = value;
+            parsing.wireGiven = true;
             parsing.wireIsCurrent = spec.id == OptionId::kFuseFor;
             break;
         case OptionId::kWithin:
@@ -192,8 +234,8 @@ std::optional<Command> Apply(const OptionSpec& spec, std::string_view value, Par
         case OptionId::kMaterial: {
             const std::optional<Material> m = FindMaterial(value);
             if (!m) {
-                return Usage("fuse-wire: unknown material '" + Escaped(value) +
-                             "'; valid: " + MaterialList());
+                return Usage("fuse-wire: unknown material " + Quoted(value) +
+                             "; valid: " + MaterialList());
             }
             options.material = *m;
             options.materialGiven = true;
@@ -202,9 +244,12 @@ std::optional<Command> Apply(const OptionSpec& spec, std::string_view value, Par
         case OptionId::kSeparator: {
             const std::optional<char32_t> c = SingleCharacter(value);
             if (!c) {
-                return Usage("fuse-wire: separator '" + Escaped(value) +
-                             "' is not one character; valid: any single character, "
-                             "such as '.' or ','");
+                return Usage("fuse-wire: separator " + Quoted(value) + " is not one character; " +
+                             std::string(kValidSeparators));
+            }
+            if (const std::optional<std::string_view> kind = SeparatorKind(*c)) {
+                return Usage("fuse-wire: separator " + Quoted(value) + " (" + CodePoint(*c) +
+                             ") is " + std::string(*kind) + "; " + std::string(kValidSeparators));
             }
             options.separator = Utf8Char(*c);
             break;
@@ -229,26 +274,48 @@ std::optional<double> ReadNumber(std::string_view text) {
     }
 }
 
+// The value of --wire or --fuse-for as a positive double, or the usage error that says why it
+// is none: not a positive number, or one beyond what a double holds.
+std::variant<double, UsageError> ReadPositiveValue(const std::string& option,
+                                                   std::string_view text) {
+    const std::string value = "fuse-wire: option '" + option + "' value " + Quoted(text);
+    DecimalReading reading;
+    try {
+        reading = ReadDecimal(text);
+    } catch (const ArithmeticError& e) {
+        return Usage(value + " cannot be read: " + e.what());
+    }
+    if (reading.errorPos != 0 || !(reading.value > 0)) {
+        return Usage("fuse-wire: option '" + option + "' needs a positive number, not " +
+                     (text.empty() ? std::string("an empty value") : Quoted(text)));
+    }
+    double stored = 0;
+    try {
+        stored = StoreAsDouble(reading.value);
+    } catch (const FloatingPointOverflow&) {
+        return Usage(value + " is too large to compute with (the largest is about 1.8E308)");
+    }
+    if (stored == 0) return Usage(value + " is too small to compute with (it rounds to 0)");
+    return stored;
+}
+
 // The wire of --wire or --fuse-for, its material and its starting temperature, or the usage
 // error that says why there is none.
 std::optional<UsageError> MakeWire(const Parsing& parsing, Options& options) {
-    const std::string option = parsing.wireIsCurrent ? "--fuse-for" : "--wire";
-    const std::optional<double> given = ReadNumber(parsing.wire);
-    if (!given || !(*given > 0)) {
-        return Usage("fuse-wire: option '" + option + "' needs a positive number, not '" +
-                     Escaped(parsing.wire) + "'");
-    }
-    double diameter = *given;
+    const std::variant<double, UsageError> given =
+        ReadPositiveValue(parsing.wireIsCurrent ? "--fuse-for" : "--wire", parsing.wire);
+    if (const auto* error = std::get_if<UsageError>(&given)) return *error;
+    double diameter = std::get<double>(given);
     if (parsing.wireIsCurrent) {
         // The diameter that fuse-wire prints for the current, as the window shows it.
         try {
-            diameter = ComputeWireDiameter(*given, options.material.k);
+            diameter = ComputeWireDiameter(diameter, options.material.k);
         } catch (const ArithmeticError& e) {
             return Usage("fuse-wire: option '--fuse-for' gives no wire: " + std::string(e.what()));
         }
         if (diameter == 0) {
-            return Usage("fuse-wire: the wire for '" + Escaped(parsing.wire) +
-                         "' A is thinner than 0.005 mm; give its diameter with '--wire'");
+            return Usage("fuse-wire: the wire for " + Quoted(parsing.wire) +
+                         " A is thinner than 0.005 mm; give its diameter with '--wire'");
         }
     }
     const AdiabaticConstants* constants = nullptr;
@@ -260,8 +327,8 @@ std::optional<UsageError> MakeWire(const Parsing& parsing, Options& options) {
         options.wire = MakeMeltingWire(diameter, options.material.k, *constants, *ambient);
     }
     if (!options.wire) {
-        std::string message = "fuse-wire: ambient temperature '" + Escaped(parsing.ambient) +
-                              "' must be a number above ";
+        std::string message = "fuse-wire: ambient temperature " + Quoted(parsing.ambient) +
+                              " must be a number above ";
         AppendGeneral(message, -constants->beta, Utf8Char(U'.'));
         message += " and below ";
         AppendGeneral(message, constants->meltingPoint, Utf8Char(U'.'));
@@ -299,12 +366,12 @@ Command ParseCommandLine(std::span<const char* const> args) {
             std::string_view value;
             if (equals != std::string_view::npos) {
                 if (!!spec->valueName.empty()) {
-                    return Usage("fuse-wire: option '" + Escaped(name) + "' takes no value");
+                    return Usage("fuse-wire: option " + Quoted(name) + " takes no value");
                 }
                 value = word.substr(equals + 1);
             } else if (!spec->valueName.empty()) {
                 if (i + 1 == args.size()) {
-                    return Usage("fuse-wire: option '" + Escaped(name) + "' needs a value");
+                    return Usage("fuse-wire: option " + Quoted(name) + " needs a value");
                 }
                 value = args[++i];
             }
@@ -332,12 +399,12 @@ Command ParseCommandLine(std::span<const char* const> args) {
         }
         if (ended) return *ended;
     }
-    if (parsing.wire.empty() && (parsing.within || parsing.ambientGiven)) {
+    if (!parsing.wireGiven && (parsing.within || parsing.ambientGiven)) {
         return Usage(std::string("fuse-wire: option '") +
                      (parsing.within ? "--within" : "--ambient") +
                      "' needs the wire: '--wire=MM' or '--fuse-for=A'");
     }
-    if (!parsing.wire.empty()) {
+    if (parsing.wireGiven) {
         if (options.gauges || options.direction == Direction::kCurrentForDiameter) {
             return Usage(std::string("fuse-wire: option '") +
                          (options.gauges ? "--gauges" : "--diameter") +
@@ -412,9 +479,13 @@ std::string HelpText() {
         "  15.7 s at-least beyond-range\n"
         "  14.2 A at-least adiabatic\n"
         "  10 A at-least Preece beyond-range\n"
-        "With --table or --csv, the wire's time-current table: a row per current, by default\n"
-        "from Preece's melting current up to where the time is 1 ms (with --within, a row per\n"
-        "time, by default 1 ms to 10 s), and the marks in a column of their own.\n"
+        "With --table or --csv, the wire's time-current table: a row per current (with\n"
+        "--within, a row per time, by default 1 ms to 10 s), and the marks in a column of\n"
+        "their own. By default the first current is the largest three-digit one not above\n"
+        "Preece's melting current, where the wire does not melt, and the rows go on from\n"
+        "there up to where the time is 1 ms. A wire that melts within 1 ms just above\n"
+        "Preece's current has no such rows: the table is the header alone, standard error\n"
+        "says why, and the exit status is 1.\n"
         "\n"
         "Materials (NAME or the window's caption, the constant k of Preece's law, and K in\n"
         "A s^(1/2)/mm^2, beta in K and the melting point tm in degrees Celsius of the\n"
@@ -446,6 +517,11 @@ std::string HelpText() {
         "  accepted: 10  +1.5  .5  5.  2.5E-1  1e3\n"
         "  rejected: 1,5  '10 '  1e  x1  (shown as ---)\n"
         "\n"
+        "The separator of the results (-s) is one character that a reader can tell from the\n"
+        "number and from the single spaces between fields: any but a digit (of any script),\n"
+        "'+', '-', 'e' and 'E', and not a space, a control or format character, or a line or\n"
+        "paragraph separator (Unicode's Zs, Cc, Cf, Zl and Zp); such as '.', ',' or '٫'.\n"
+        "\n"
         "Examples:\n"
         "  fuse-wire 10                      0.25 (mm of copper for 10 A)\n"
         "  fuse-wire --material iron 10      0.55\n"
@@ -458,13 +534,16 @@ std::string HelpText() {
         "  fuse-wire -m tin -f 10 -a 200 50  0.0293 s at-least (tin from 200 degrees)\n"
         "  fuse-wire -f 10 --csv             the time-current table of the wire\n"
         "\n"
-        "In the aligned table and in messages, a control character in an input is shown as an\n"
-        "escape, such as \\n for a line break or \\x01, and a backslash as \\\\; CSV holds\n"
-        "inputs as they are.\n"
+        "In the aligned table and in messages, a character of an input that a terminal would\n"
+        "not show as itself (a control or format character, a line or paragraph separator, a\n"
+        "space other than ' ') is shown as an escape, such as \\n for a line break, \\x01, or\n"
+        "\\xef\\xbb\\xbf for a byte order mark, and a backslash as \\\\; CSV holds inputs as\n"
+        "they are. A message shows at most 48 characters of a word, then its length in bytes.\n"
         "\n"
         "Exit status: 0 when every input was computed or rejected, 1 when an arithmetic error\n"
-        "was reported, 2 for a usage error, 3 when reading the input or writing the output\n"
-        "failed (the message names the cause; the answers written before it stay).\n";
+        "was reported or a wire's table has no rows, 2 for a usage error, 3 when reading the\n"
+        "input or writing the output failed (the message names the cause; the answers\n"
+        "written before it stay).\n";
     return text;
 }
 

@@ -53,6 +53,20 @@ bool AppendMeltingResult(std::string& out, std::string_view input, Direction dir
     });
 }
 
+bool AppendMeltingFields(std::string& value, std::string& marks, std::string_view input,
+                         Direction direction, const MeltingWire& wire, Utf8Char separator) {
+    const std::size_t marksMark = marks.size();
+    const bool fault = AppendOrFault(value, [&] {
+        if (direction == Direction::kTimeToMelt) {
+            AppendTimeToMeltFields(value, marks, input, wire, separator);
+        } else {
+            AppendCurrentToMeltFields(value, marks, input, wire, separator);
+        }
+    });
+    if (fault) marks.resize(marksMark);
+    return fault;
+}
+
 DiameterResult AppendDiameterResult(std::string& out, std::string_view input, double k,
                                     Utf8Char separator) {
     const std::size_t mark = out.size();

@@ -24,6 +24,11 @@ bool AppendResult(std::string& out, std::string_view input, Direction direction,
 bool AppendMeltingResult(std::string& out, std::string_view input, Direction direction,
                          const MeltingWire& wire, Utf8Char separator);
 
+// The same answer as two table cells: the number (or "does not melt", "---", or "error: " and
+// the fault's message) and the marks (empty for those). Returns true for a fault.
+bool AppendMeltingFields(std::string& value, std::string& marks, std::string_view input,
+                         Direction direction, const MeltingWire& wire, Utf8Char separator);
+
 struct DiameterResult {
     bool fault = false;
     std::optional<std::uint64_t> hundredths;  // the diameter's, when the text is one

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "decimal_reader.h"
 #include "escaped.h"
 #include "fuse_ratings.h"
 #include "materials.h"
@@ -113,44 +114,75 @@ bool AppendCells(Row& row, std::string_view input, const Options& options) {
 constexpr std::string_view kMeltingTimes[] = {
     "0.001", "0.002", "0.005", "0.01", "0.02", "0.05", "0.1", "0.2", "0.5", "1", "2", "5", "10"};
 
-// The table of a wire: a row per current (by default from Preece's melting current up to where
-// the adiabatic time is 1 ms) with its least time to melt, or a row per time with the least
-// current that melts the wire within it; the answer's marks in a column of their own.
+std::string CurrentText(ThreeDigits current) {
+    std::string text;
+    AppendThreeDigits(text, current, Utf8Char(U'.'));
+    return text;
+}
+
+// Whether the wire melts at the current of a row, read from its text as the row reads it.
+bool MeltsAt(const MeltingWire& wire, const std::string& current) {
+    return TimeToMelt(wire, StoreAsDouble(ReadDecimal(current).value)).melts;
+}
+
+// The default currents of a wire's table: the largest three-digit current not above Preece's
+// melting current, where the wire does not melt, then the currents from there to where the
+// adiabatic time is 1 ms, spaced evenly in their logarithms. None when not even the first
+// current above Preece's takes 1 ms.
+std::vector<std::string> DefaultCurrents(const MeltingWire& wire) {
+    std::vector<std::string> currents;
+    ThreeDigits preece = PreeceCurrent(wire);
+    // Rounded to nearest, so one step down is not above the exact current.
+    if (MeltsAt(wire, CurrentText(preece))) {
+        preece = preece.digits == 100 ? ThreeDigits{999, preece.exponent - 1}
+                                      : ThreeDigits{preece.digits - 1, preece.exponent};
+    }
+    for (const ThreeDigits c : CurveCurrents(wire, HUGE_VAL, 0.001, 16)) {
+        std::string text = CurrentText(c);
+        if (MeltsAt(wire, text)) currents.push_back(std::move(text));
+    }
+    if (!currents.empty()) currents.insert(currents.begin(), CurrentText(preece));
+    return currents;
+}
+
+// The table of a wire: a row per current with its least time to melt, or a row per time with
+// the least current that melts the wire within it; the answer's marks in a column of their own.
 Table MakeMeltingTable(const Options& options) {
     const MeltingWire& wire = *options.wire;
     const bool times = options.direction == Direction::kTimeToMelt;
+    Table table;
     std::vector<std::string> defaults;
     if (options.inputs.empty()) {
         if (times) {
-            for (const ThreeDigits c : CurveCurrents(wire, HUGE_VAL, 0.001, 16)) {
-                AppendThreeDigits(defaults.emplace_back(), c, Utf8Char(U'.'));
-            }
+            defaults = DefaultCurrents(wire);
         } else {
             defaults.assign(std::begin(kMeltingTimes), std::end(kMeltingTimes));
+        }
+        if (defaults.empty()) {
+            table.errors = true;
+            table.message =
+                "fuse-wire: the wire's table has no rows: just above its melting "
+                "current by Preece's law, ";
+            table.message += CurrentText(PreeceCurrent(wire));
+            table.message +=
+                " A, it melts within 1 ms, where the table ends; give the currents "
+                "as inputs\n";
         }
     }
     std::vector<std::string_view> inputs = options.inputs;
     if (inputs.empty()) inputs.assign(defaults.begin(), defaults.end());
 
-    Table table;
     std::vector<Row> rows{times ? Row{"current (A)", "time (s)", "marks"}
                                 : Row{"time (s)", "current (A)", "marks"}};
     for (std::string_view input : inputs) {
-        Row row{options.layout == Layout::kCsv ? std::string(input) : Escaped(input)};
-        std::string line;
+        Row& row = rows.emplace_back(
+            Row{options.layout == Layout::kCsv ? std::string(input) : Escaped(input)});
+        std::string value;
+        std::string marks;
         table.errors |=
-            AppendMeltingResult(line, input, options.direction, wire, options.separator);
-        // The line's value, its unit, and its marks: "0.081 s at-least" -> "0.081", "at-least".
-        const std::size_t value = line.find(' ');
-        if (line.starts_with("error: ") || line == kDoesNotMelt || value == std::string::npos) {
-            row.push_back(line);
-            row.emplace_back();
-        } else {
-            row.push_back(line.substr(0, value));
-            const std::size_t marks = line.find(' ', value + 1);
-            row.push_back(marks == std::string::npos ? std::string() : line.substr(marks + 1));
-        }
-        rows.push_back(std::move(row));
+            AppendMeltingFields(value, marks, input, options.direction, wire, options.separator);
+        row.push_back(std::move(value));
+        row.push_back(std::move(marks));
     }
     table.text = options.layout == Layout::kCsv ? Csv(rows) : Aligned(rows);
     return table;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -154,6 +155,18 @@ TEST_P(UsageMessage, ShowsTheWordEscaped) {
 }
 
 const std::string kPutDashesFirst = "; to give an input that starts with '-', put '--' before it";
+const std::string kValidSeparators =
+    "; valid: one character but a digit, '+', '-', 'e', 'E', a space, a control or format "
+    "character, or a line or paragraph separator; such as '.', ',' or '٫'";
+std::string Repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+const std::string kValidMaterials =
+    "; valid: copper (Медь), aluminium (Алюминий), iron (Железо), tin (Олово), nickelin "
+    "(Никелин)";
 
 INSTANTIATE_TEST_SUITE_P(
     Words, UsageMessage,
@@ -170,13 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "iron (Железо), tin (Олово), nickelin (Никелин)"},
         UsageCase{"CarriageReturnAsSeparator",
                   {"-s", "\r"},
-                  "separator '\\r' is not one character; valid: any single character, such as "
-                  "'.' or ','"},
+                  "separator '\\r' (U+000D) is a control character" + kValidSeparators},
         // A C1 control (U+009B, the one-byte CSI), a byte that is not UTF-8, a backslash.
         UsageCase{"C1ControlBadByteAndBackslash",
                   {"--separator=\xC2\x9B\xFF\\"},
-                  "separator '\\xc2\\x9b\\xff\\\\' is not one character; valid: any single "
-                  "character, such as '.' or ','"},
+                  "separator '\\xc2\\x9b\\xff\\\\' is not one character" + kValidSeparators},
         UsageCase{"ValueForAFlag", {"--gauges=\x07"}, "option '--gauges' takes no value"},
         UsageCase{"CyrillicStaysAsItIs",
                   {"-m", "Медь1"},
@@ -191,9 +202,92 @@ INSTANTIATE_TEST_SUITE_P(
                   "shows every material"}),
     testing::kCaseName);
 
+// Each message quotes the user as typed: the option by the name it has in the other messages,
+// an empty value as empty, a value by what is wrong with it, every character that a terminal
+// would not show as itself escaped, and a long value cut, with its length.
+INSTANTIATE_TEST_SUITE_P(
+    Quotes, UsageMessage,
+    ::testing::Values(
+        UsageCase{"FuseForTwice",
+                  {"-f", "10", "-f", "20", "5"},
+                  "option '--fuse-for' is given twice; give it once"},
+        UsageCase{"WireTwice",
+                  {"-w", "1", "--wire=2", "5"},
+                  "option '--wire' is given twice; give it once"},
+        UsageCase{"WireAndFuseFor",
+                  {"-w", "1", "-f", "2", "5"},
+                  "options '--wire' and '--fuse-for' both give the wire; give one"},
+        UsageCase{"EmptyWire",
+                  {"--wire=", "10"},
+                  "option '--wire' needs a positive number, not an empty value"},
+        UsageCase{"EmptyFuseFor",
+                  {"-f", "", "10"},
+                  "option '--fuse-for' needs a positive number, not an empty value"},
+        UsageCase{"WireTooSmallToHold",
+                  {"--wire=1e-400", "10"},
+                  "option '--wire' value '1e-400' is too small to compute with (it rounds to 0)"},
+        UsageCase{"WireTooLargeToHold",
+                  {"--wire=1e400", "10"},
+                  "option '--wire' value '1e400' is too large to compute with (the largest is "
+                  "about 1.8E308)"},
+        UsageCase{"FuseForTooLargeToHold",
+                  {"-f", "2e308", "10"},
+                  "option '--fuse-for' value '2e308' is too large to compute with (the largest "
+                  "is about 1.8E308)"},
+        UsageCase{"WireBeyondTheReader",
+                  {"--wire=1e-10000", "10"},
+                  "option '--wire' value '1e-10000' cannot be read: Floating point overflow"},
+        UsageCase{"NegativeWireTooLargeToHold",
+                  {"--wire=-1e400", "10"},
+                  "option '--wire' needs a positive number, not '-1e400'"},
+        UsageCase{"ByteOrderMark",
+                  {"--wire=\uFEFF1", "10"},
+                  "option '--wire' needs a positive number, not '\\xef\\xbb\\xbf1'"},
+        UsageCase{"ZeroWidthSpace",
+                  {"-w", "1\u200B", "10"},
+                  "option '--wire' needs a positive number, not '1\\xe2\\x80\\x8b'"},
+        UsageCase{"NoBreakSpace",
+                  {"-w", "\u00A01", "10"},
+                  "option '--wire' needs a positive number, not '\\xc2\\xa01'"},
+        UsageCase{"RightToLeftOverride",
+                  {"-m", "ti\u202En"},
+                  "unknown material 'ti\\xe2\\x80\\xaen'" + kValidMaterials},
+        UsageCase{"LineSeparator",
+                  {"-m", "tin\u2028"},
+                  "unknown material 'tin\\xe2\\x80\\xa8'" + kValidMaterials},
+        UsageCase{"AmbientWithIdeographicSpace",
+                  {"-w", "1", "-a", "20\u3000"},
+                  "ambient temperature '20\\xe3\\x80\\x80' must be a number above -234.5 and "
+                  "below 1084.62 (the melting point of copper), in degrees Celsius"},
+        UsageCase{"LongWire",
+                  {"--wire=" + std::string(131000, '0'), "10"},
+                  "option '--wire' needs a positive number, not '" + std::string(48, '0') +
+                      "'... (131000 bytes)"},
+        // The cut falls between characters, counted as shown: 48 Cyrillic letters of 2 bytes,
+        // or 47 letters and no part of the escape that would pass the 48th.
+        UsageCase{"LongCyrillicMaterial",
+                  {"-m", Repeated("М", 49)},
+                  "unknown material '" + Repeated("М", 48) + "'... (98 bytes)" + kValidMaterials},
+        UsageCase{
+            "EscapeAtTheCut",
+            {"-m", std::string(47, 'a') + "\x01"},
+            "unknown material '" + std::string(47, 'a') + "'... (48 bytes)" + kValidMaterials},
+        UsageCase{"FortyEightShownIsNotCut",
+                  {"-m", std::string(44, 'a') + "\x01"},
+                  "unknown material '" + std::string(44, 'a') + "\\x01'" + kValidMaterials}),
+    testing::kCaseName);
+
 TEST(Escaped, KeepsPrintableTextAndDoublesBackslashes) {
     EXPECT_EQ(Escaped("Олово 10\\x\x7F"), "Олово 10\\\\x\\x7f");
     EXPECT_EQ(Escaped(std::string("a\0b", 3)), "a\\x00b");
+}
+
+// Each class of character that is not seen as itself, beside its visible neighbours: the
+// letter modifier U+02BC and the Arabic decimal separator U+066B, kept.
+TEST(Escaped, ShowsHiddenCharactersAsTheirBytes) {
+    EXPECT_EQ(Escaped("\u00AD\u02BC\u061C\u066B\u1680\u180E\u205F\u2066\U000E0001"),
+              "\\xc2\\xad\u02BC\\xd8\\x9c\u066B\\xe1\\x9a\\x80\\xe1\\xa0\\x8e\\xe2\\x81\\x9f"
+              "\\xe2\\x81\\xa6\\xf3\\xa0\\x80\\x81");
 }
 
 // The option list of --help, made from the same table as the parser.
@@ -283,11 +377,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "current (A),time (s),marks\r\n10,does not melt,\r\n20,0.506,at-least\r\n",
                     "",
                     0},
-        // Iron, 0.25 mm: 30.184 / I^2 s (0.0120736 * 50^2), from Preece's 3.075 A, shown 3.08
-        // (3.18 s), to sqrt(30184) = 173.7 A, shown 174 (0.997 ms).
+        // A fault fills the number's cell and leaves the marks empty.
+        MeltingCase{"CsvWithAFault",
+                    {"-w", "0.25", "-W", "-c", "1e400", "abc", "20"},
+                    "time (s),current (A),marks\r\n1e400,error: Floating point overflow,\r\n"
+                    "abc,---,\r\n20,10,at-least Preece beyond-range\r\n",
+                    "",
+                    1},
+        // Iron, 0.25 mm: 30.184 / I^2 s (0.0120736 * 50^2), from 3.07 A, below Preece's 3.075 A
+        // (shown 3.08, 3.18 s), to sqrt(30184) = 173.7 A, shown 174 (0.997 ms).
         MeltingCase{"TableFromPreeceToOneMillisecond",
                     {"-m", "iron", "-w", "0.25", "-c"},
-                    "current (A),time (s),marks\r\n3.08,3.18,at-least\r\n4.02,1.87,at-least\r\n"
+                    "current (A),time (s),marks\r\n3.07,does not melt,\r\n3.08,3.18,at-least\r\n"
+                    "4.02,1.87,at-least\r\n"
                     "5.27,1.09,at-least\r\n6.89,0.636,at-least\r\n9.02,0.371,at-least\r\n"
                     "11.8,0.217,at-least\r\n15.4,0.127,at-least\r\n20.2,0.074,at-least\r\n"
                     "26.4,0.0433,at-least\r\n34.6,0.0252,at-least\r\n45.3,0.0147,at-least\r\n"
@@ -295,6 +397,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "133,0.00171,at-least\r\n174,0.000997,at-least\r\n",
                     "",
                     0},
+        // 0.0001 mm melts within 1 ms just above Preece's 0.08 mA: no current to show, said
+        // on standard error.
+        MeltingCase{"TableWithoutRows",
+                    {"-w", "0.0001", "--table"},
+                    "current (A)  time (s)  marks\n",
+                    "fuse-wire: the wire's table has no rows: just above its melting current by "
+                    "Preece's law, 0.00008 A, it melts within 1 ms, where the table ends; give "
+                    "the currents as inputs\n",
+                    1},
+        MeltingCase{"CsvWithoutRows",
+                    {"-m", "tin", "-a", "231", "-w", "0.01", "--csv"},
+                    "current (A),time (s),marks\r\n",
+                    "fuse-wire: the wire's table has no rows: just above its melting current by "
+                    "Preece's law, 0.0128 A, it melts within 1 ms, where the table ends; give "
+                    "the currents as inputs\n",
+                    1},
         MeltingCase{"AmbientAtTinsMeltingPoint",
                     {"-m", "tin", "-f", "10", "-a", "231.93", "50"},
                     "",
@@ -326,6 +444,40 @@ INSTANTIATE_TEST_SUITE_P(
                     "fuse-wire: option '--gauges' does not go with a wire ('--wire' or "
                     "'--fuse-for')\nTry 'fuse-wire --help'.\n",
                     2}),
+    testing::kCaseName);
+
+// The first row of a wire's table is the largest three-digit current not above Preece's, where
+// the wire does not melt, whether Preece's current is one (10 A), rounds up (0.32 mm: 14.48 A,
+// shown 14.5) or rounds down (0.3 mm: 13.15 A, shown 13.1); the next row melts.
+struct FirstRowsCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string start;  // the header and the first two rows
+};
+
+class MeltingTableStart : public ::testing::TestWithParam<FirstRowsCase> {};
+
+TEST_P(MeltingTableStart, DoesNotMeltThenMelts) {
+    const RunResult r = RunInProcess(GetParam().args);
+    EXPECT_EQ(r.out.substr(0, GetParam().start.size()), GetParam().start);
+    EXPECT_EQ(r.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wires, MeltingTableStart,
+    ::testing::Values(FirstRowsCase{"PreeceIsThreeDigits",
+                                    {"-f", "10", "-c"},
+                                    "current (A),time (s),marks\r\n10,does not melt,\r\n"
+                                    "12.9,1.22,at-least\r\n"},
+                      FirstRowsCase{"PreeceRoundsUp",
+                                    {"-w", "0.32", "-c"},
+                                    "current (A),time (s),marks\r\n14.4,does not melt,\r\n"
+                                    "14.5,2.59,at-least\r\n"},
+                      FirstRowsCase{"PreeceRoundsDown",
+                                    {"-w", "0.3", "-t"},
+                                    "current (A)       time (s)     marks\n"
+                                    "       13.1  does not melt\n"
+                                    "         17           1.45  at-least\n"}),
     testing::kCaseName);
 
 }  // namespace
