@@ -1,5 +1,8 @@
 // Compares CalculateFuse with an independent computation: MPFR evaluates 100 * (I / k)^(2/3)
-// at 256 bits for the same double I and k. Where that exact value lies clearly away from a
+// at 256 bits for the same double I and k, as the cube root of the square (each step
+// correctly rounded, so within 2^-254 of the exact value: far inside the band below, and
+// about nine times faster than mpfr_pow with a rounded 2/3: this sweep checks 300,000 cases
+// per material, under qemu too). Where that exact value lies clearly away from a
 // half-way point between hundredths, the text shown must be the exact value rounded to
 // hundredths; MPFR also writes the expected text ("%.15Rg", its own digit generation).
 //
@@ -54,25 +57,22 @@ double HalfwayBand(double current, double k, double value) {
 
 class Exact {
 public:
-    Exact() {
-        mpfr_inits2(256, x_, y_, third_, nullptr);
-        mpfr_set_ui(third_, 2, MPFR_RNDN);
-        mpfr_div_ui(third_, third_, 3, MPFR_RNDN);
-    }
-    ~Exact() { mpfr_clears(x_, y_, third_, nullptr); }
+    Exact() { mpfr_inits2(256, x_, y_, nullptr); }
+    ~Exact() { mpfr_clears(x_, y_, nullptr); }
 
     // 100 * (current / k)^(2/3), in hundredths of a millimetre.
     double Hundredths(double current, double k, mpfr_t out) {
         mpfr_set_d(x_, current, MPFR_RNDN);
         mpfr_set_d(y_, k, MPFR_RNDN);
         mpfr_div(x_, x_, y_, MPFR_RNDN);
-        mpfr_pow(x_, x_, third_, MPFR_RNDN);
+        mpfr_sqr(x_, x_, MPFR_RNDN);
+        mpfr_cbrt(x_, x_, MPFR_RNDN);
         mpfr_mul_ui(out, x_, 100, MPFR_RNDN);
         return mpfr_get_d(out, MPFR_RNDN);
     }
 
 private:
-    mpfr_t x_, y_, third_;
+    mpfr_t x_, y_;
 };
 
 struct SweepResult {
