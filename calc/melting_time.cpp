@@ -11,6 +11,7 @@
 #include "decimal_reader.h"
 #include "fuse_calculation.h"
 #include "internal/extended_math.h"
+#include "internal/heat_balance_model.h"
 #include "internal/quadruple.h"
 
 namespace fuse {
@@ -48,21 +49,6 @@ namespace fuse {
 
 namespace {
 
-// π/4 and ln 2 as sums of three doubles, each the rounding of what the previous ones leave:
-// exact in quadruple precision up to the last, so that the sum in any of the formats here is
-// within one rounding (e) of the constant.
-template <class T>
-T QuarterPi() {
-    return static_cast<T>(0x1.921fb54442d18p-1) + static_cast<T>(0x1.1a62633145c07p-55) +
-           static_cast<T>(-0x1.f1976b7ed8fbcp-111);
-}
-
-template <class T>
-T Ln2() {
-    return static_cast<T>(0x1.62e42fefa39efp-1) + static_cast<T>(0x1.abc9e3b39803fp-56) +
-           static_cast<T>(0x1.7b57a079a1934p-111);
-}
-
 // The bounds above, in units of e.
 constexpr int kHeatingLogBound = 13;
 constexpr int kTimeBound = 11 + kHeatingLogBound + 1;
@@ -75,18 +61,6 @@ constexpr double kLawRange = 10.0;
 template <class T>
 T Bound(int units) {
     return static_cast<T>(units) * kUnitRoundoff<T>;
-}
-
-// atanh z for 0 <= z <= 1/3: z (1 + w/3 + w^2/5 + ...), w = z^2 <= 1/9, with enough terms that
-// the rest stays below a hundredth of e.
-template <class T>
-T Atanh(T z) {
-    constexpr int kTerms = (kSignificandBits<T> + 7) * 100 / 317 + 1;
-    const T w = z * z;
-    T sum = 0;
-    for (int n = kTerms - 1; n >= 0; --n)
-        sum = static_cast<T>(1) / static_cast<T>(2 * n + 1) + w * sum;
-    return z * sum;
 }
 
 template <class T>
@@ -118,13 +92,6 @@ T HeatingLogOf(const MeltingWire& w) {
     } else {
         return HeatingLog<T>(w.meltingPoint, w.ambient, w.beta);
     }
-}
-
-bool AllNormal(std::initializer_list<double> values) {
-    for (double v : values) {
-        if (!std::isnormal(v)) return false;
-    }
-    return true;
 }
 
 // The adiabatic time ((K d d / I) c)^2 L.
@@ -276,6 +243,8 @@ struct Wide {
     }
 };
 
+}  // namespace
+
 // I^2 <= k^2 d^3, exactly: both sides are products of doubles, compared as whole numbers
 // times powers of two, first by their highest bit, then bit by bit from the top.
 bool AtOrBelowPreece(double current, double k, double d) {
@@ -298,6 +267,8 @@ bool AtOrBelowPreece(double current, double k, double d) {
     }
     return true;  // equal
 }
+
+namespace {
 
 // The exact comparison above, after a quick one in double where that decides.
 bool Melts(const MeltingWire& w, double current) {
