@@ -11,6 +11,7 @@
 #include "decimal_reader.h"
 #include "fuse_calculation.h"
 #include "internal/extended_math.h"
+#include "heat_balance.h"
 #include "internal/heat_balance_model.h"
 #include "internal/quadruple.h"
 
@@ -57,6 +58,8 @@ constexpr int kPreeceSquareBound = 4;
 
 // The law is published for times up to this, in s.
 constexpr double kLawRange = 10.0;
+// and from this, in s (Onderdonk's form of it for 1 ms to 10 s).
+constexpr double kShortestTime = 0.001;
 
 template <class T>
 T Bound(int units) {
@@ -271,7 +274,13 @@ bool AtOrBelowPreece(double current, double k, double d) {
 namespace {
 
 // The exact comparison above, after a quick one in double where that decides.
+// In air at another temperature than Preece's 20 °C, the steady melting current of the heat
+// balance decides (heat_balance.h).
 bool Melts(const MeltingWire& w, double current) {
+    if (w.ambient != 20.0) {
+        const HeatBalanceWire air{w.diameter, w.preeceK, w.k, w.beta, w.meltingPoint, w.ambient};
+        return SteadyTemperatureAt(air, current).melts;
+    }
     bool normal = true;
     const double preece = PreeceSquare<double>(w, normal);
     const double square = current * current;
@@ -281,14 +290,14 @@ bool Melts(const MeltingWire& w, double current) {
     return !AtOrBelowPreece(current, w.preeceK, w.diameter);
 }
 
-// Whether the adiabatic time for `current` exceeds 10 s.
-bool TimeBeyondRange(const MeltingWire& w, double current) {
+// Whether the adiabatic time for `current` exceeds 10 s, or (`limit` 0.001) 1 ms.
+bool TimeAbove(const MeltingWire& w, double current, double limit) {
     return RatioAboveOne(
-        [&](auto tag, auto& t, auto& limit, bool& normal) {
-            t = AdiabaticTime<decltype(tag)>(w, current, normal);
-            limit = static_cast<decltype(tag)>(kLawRange);
+        [&](auto tag, auto& t, auto& bound, bool& normal) {
+            t = AdiabaticTime<decltype(tag)>(w, current, normal) * 1000;
+            bound = static_cast<decltype(tag)>(limit * 1000);
         },
-        kTimeBound, false);
+        kTimeBound + 1, false);
 }
 
 // Whether the adiabatic current for `seconds` is above Preece's (ties go to Preece's law).
@@ -338,7 +347,7 @@ std::optional<double> ReadPositive(std::string_view text) {
 std::optional<MeltingWire> MakeMeltingWire(double diameter, double preeceK,
                                            const AdiabaticConstants& constants, double ambient) {
     if (!(diameter > 0) || !std::isfinite(diameter)) return std::nullopt;
-    if (!(ambient > -constants.beta && ambient < constants.meltingPoint)) return std::nullopt;
+    if (!AirTemperatureValid(constants, ambient)) return std::nullopt;
     MeltingWire w{diameter,       preeceK, constants.k, ambient, constants.meltingPoint,
                   constants.beta, 0.0,     0.0L};
     w.heatingLog = HeatingLog<double>(constants.meltingPoint, ambient, constants.beta);
@@ -362,19 +371,23 @@ MeltingTime TimeToMelt(const MeltingWire& wire, double current) {
     bool normal = true;
     const double t = AdiabaticTime<double>(wire, current, normal);
     std::optional<ThreeDigits> digits;
-    std::optional<bool> beyond;
+    std::optional<bool> above;
+    std::optional<bool> below;
     if (normal) {
         digits = DecideThreeDigits(t, 1, Bound<double>(kTimeBound));
-        beyond = AboveOne(t, kLawRange, kTimeBound);
+        above = AboveOne(t, kLawRange, kTimeBound);
+        const std::optional<bool> atLeast = AboveOne(t * 1000, 1.0, kTimeBound + 1);
+        if (atLeast) below = !*atLeast;
     }
     result.seconds = digits ? *digits : AdiabaticTimeOf(wire, current);
-    result.beyondRange = beyond ? *beyond : TimeBeyondRange(wire, current);
+    result.beyondRange = (above ? *above : TimeAbove(wire, current, kLawRange)) ||
+                         (below ? *below : !TimeAbove(wire, current, kShortestTime));
     return result;
 }
 
 MeltingCurrent CurrentToMelt(const MeltingWire& wire, double seconds) {
     MeltingCurrent result;
-    result.beyondRange = seconds > kLawRange;
+    result.beyondRange = seconds > kLawRange || seconds < kShortestTime;
     if (AdiabaticDecides(wire, seconds)) {
         result.decidedBy = MeltingLaw::kAdiabatic;
         result.amperes = DecideDigits(
