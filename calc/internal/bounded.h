@@ -133,6 +133,10 @@ Bounded<T> LnRatioOverDifference(Bounded<T> a, Bounded<T> b, Bounded<T> differen
     }
     const bool above = difference.v > 0;
     const Bounded<T> ratio = above ? a / b : b / a;
+    // Beyond the range (a zero or infinite operand where the caller has no use for the answer).
+    if (!(ratio.v > 0 && ratio.v < std::numeric_limits<T>::infinity())) {
+        return {std::numeric_limits<T>::quiet_NaN(), std::numeric_limits<T>::infinity()};
+    }
     int j = 0;
     T s = ratio.v;
     constexpr T kBig = static_cast<T>(0x1p60);
