@@ -122,8 +122,8 @@ Bounded<T> LnRatioOverDifference(Bounded<T> a, Bounded<T> b, Bounded<T> differen
     // own) and the sum's, and its rounding.
     const T differenceError = difference.v == 0 ? (a.e + b.e) * u * Magnitude(sum.v) / 2
                                                 : Magnitude(difference.v) * difference.e * u;
-    const T zError = static_cast<T>(1.01) *
-                     (differenceError / sum.v + Magnitude(z) * (sum.e + 1) * u);
+    const T zError =
+        static_cast<T>(1.01) * (differenceError / sum.v + Magnitude(z) * (sum.e + 1) * u);
     if (Magnitude(z) <= static_cast<T>(1) / 3) {
         const T w = z * z;
         const T wError = 2 * Magnitude(z) * zError + zError * zError + w * u;
