@@ -101,8 +101,8 @@ template <class T>
 T EstimateOf(const HeatBalanceWire& wire, double d, double load, T fault) {
     const WireTerms<T> terms = TermsOf(wire, Exact<T>(d));
     const Times<T> times = TimesOf(terms, Exact<T>(load), Bounded<T>{fault, 0});
-    if (!(times.load.v > 0)) return std::numeric_limits<T>::quiet_NaN();
-    if (!(times.fault.v > 0)) return std::numeric_limits<T>::infinity();
+    if (!(times.load.v > 0)) return static_cast<T>(std::numeric_limits<double>::quiet_NaN());
+    if (!(times.fault.v > 0)) return static_cast<T>(std::numeric_limits<double>::infinity());
     return times.estimate.v;
 }
 
