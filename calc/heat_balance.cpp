@@ -100,17 +100,22 @@ std::optional<ThreeDigits> DigitsOf(Bounded<T> x, int power, bool last) {
 // computed comparison.
 template <class T>
 std::optional<bool> Above(Bounded<T> x, Bounded<T> limit, bool last) {
-    const Bounded<T> ratio = x / limit;
-    const T margin = RelativeBound(ratio) + 2 * kUnitRoundoff<T>;
-    if (ratio.v >= 1 + margin) return true;
-    if (ratio.v <= 1 - margin) return false;
+    // Compared by products, which round once each: no quotient.
+    const T margin = RelativeBound(x) + RelativeBound(limit) + 4 * kUnitRoundoff<T>;
+    if (x.v >= limit.v * (1 + margin)) return true;
+    if (x.v <= limit.v * (1 - margin)) return false;
     if (!last) return std::nullopt;
-    return ratio.v > 1;
+    return x.v > limit.v;
 }
 
 // Whether a time in s lies outside 1 ms to 10 s.
 template <class T>
 std::optional<bool> OutOfRange(Bounded<T> seconds, bool last) {
+    // Well inside, as nearly every time is: one comparison each way.
+    if (seconds.v > static_cast<T>(0.0011) && seconds.v < static_cast<T>(9.9) &&
+        RelativeBound(seconds) < static_cast<T>(0.01)) {
+        return false;
+    }
     const std::optional<bool> above = Above(seconds, Exact<T>(kLongestInRange), last);
     if (!above || *above) return above;
     const std::optional<bool> atLeast = Above(seconds * Exact<T>(1000.0), Exact<T>(1.0), last);

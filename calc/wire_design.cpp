@@ -95,7 +95,11 @@ double TimeDiameter(const HeatBalanceWire& w, double load, double fault, double 
     double fLo = -HUGE_VAL;
     double fHi = HUGE_VAL;
     int side = 0;
-    for (int i = 0; i < 200 && hi - lo > 1e-13; ++i) {
+    // Only the hundredth below the root matters: done when both ends lie in the same one.
+    const auto sameHundredth = [](double a, double b) {
+        return std::floor(std::exp(a) * 100) == std::floor(std::exp(b) * 100);
+    };
+    for (int i = 0; i < 200 && hi - lo > 1e-12 && !sameHundredth(lo, hi); ++i) {
         double mid = std::isfinite(fLo) && std::isfinite(fHi) ? hi - fHi * (hi - lo) / (fHi - fLo)
                                                               : (lo + hi) / 2;
         if (!(mid > lo && mid < hi)) mid = (lo + hi) / 2;
@@ -118,6 +122,7 @@ double TimeDiameter(const HeatBalanceWire& w, double load, double fault, double 
 // The gauges whose diameters lie within [smallest, largest] hundredths: in units of 0.001 µm a
 // gauge is 254 times its hundredths of a mil, a hundredth of a mm 10000.
 void AddGauges(WireDesign& design) {
+    design.gauges.reserve(32);
     for (WireGaugeSystem system : kWireGaugeSystems) {
         for (const WireGauge& g : WireGauges(system)) {
             const std::int64_t size = static_cast<std::int64_t>(g.hundredthMils) * 254;
