@@ -204,8 +204,8 @@ TEST_P(MeltingSweep, ShownDigitsAreTheExactValueRounded) {
         if (!(current > 0 && std::isfinite(current) && seconds > 0 && std::isfinite(seconds))) {
             continue;
         }
-        check(ShownTime(TimeToMelt(wire, current)), exact.Time(current, constants.meltingPoint), "time",
-              diameter, current);
+        check(ShownTime(TimeToMelt(wire, current)), exact.Time(current, constants.meltingPoint),
+              "time", diameter, current);
         check(ShownCurrent(CurrentToMelt(wire, seconds)), exact.Current(seconds), "current",
               diameter, seconds);
     }
