@@ -3,10 +3,12 @@
 // fault in time (heat_balance.h). Each hundredth is accepted only where both conditions are
 // decided for it (heat_balance.cpp says how), so that every diameter shown meets them.
 //
-// The fusing factor's default, 2, is the largest that BS 3036:1958 ("Semi-enclosed electric
-// fuses") allows semi-enclosed fuse wire: the ratio of its minimum fusing current to its
-// current rating. A wire whose steady melting current in the air is F times the load carries
-// the load with that margin.
+// The fusing factor's default, 2, is the ratio of a semi-enclosed (rewirable) fuse's fusing
+// current to its rating: BS 3036:1958 ("Semi-enclosed electric fuses") has a clause on fusing
+// factors (clause 7 in BSI's catalogue entry), whose text was not at hand; the 2 follows from
+// BS 7671, whose Regulation 433.1.1 takes 0.725 = 1.45 / 2 of a cable's rating for a BS 3036
+// fuse because such a fuse may need twice its rating to open. A wire whose steady melting
+// current in the air is F times the load carries the load with that margin.
 
 #include <algorithm>
 #include <cmath>
