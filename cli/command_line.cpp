@@ -92,7 +92,7 @@ constexpr OptionSpec kOptionSpecs[] = {
      "load (--load) and melt at the fault current A within each"},
     {OptionId::kFusingFactor, 'F', "fusing-factor", "F",
      "for --design, the steady melting current in the air over\n"
-     "the load (default 2, BS 3036's largest); at least 1"},
+     "the load (default 2, BS 3036 fuse wire's); at least 1"},
     {OptionId::kTable, 't', "table", "",
      "a table with a column per material, a row per input; without\n"
      "inputs, the common fuse ratings 1 to 100 A (or, with\n"
@@ -532,8 +532,8 @@ std::string HelpText() {
         "tends to the steady melting current for long times, and the adiabatic bound. With\n"
         "--temperature, the steady temperature at a current. With --design=A and --load=L,\n"
         "each INPUT is a time t: the diameters, in hundredths of a mm, of the wires whose\n"
-        "steady melting current is at least F L (--fusing-factor, default 2, the largest\n"
-        "BS 3036 allows semi-enclosed fuse wire) and that melt at A within t from the load's\n"
+        "steady melting current is at least F L (--fusing-factor, default 2, that of\n"
+        "semi-enclosed fuse wire to BS 3036) and that melt at A within t from the load's\n"
         "temperature, the SWG and AWG gauges between them, and the load's temperature on the\n"
         "smallest and the largest; or \"none\" and the condition that fails. Numbers have\n"
         "three significant digits. Fields are separated by single spaces: each number, its\n"
