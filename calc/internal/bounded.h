@@ -42,9 +42,9 @@ inline constexpr int kSeriesTerms = (kSignificandBits<T> + 7) / 3 + 1;
 
 template <class T>
 struct SeriesCoefficients {
-    T values[kSeriesTerms<T>];
+    T values[kSeriesTerms<T> + 1];  // one more for the two chains' even count
     constexpr SeriesCoefficients() : values() {
-        for (int n = 0; n < kSeriesTerms<T>; ++n)
+        for (int n = 0; n <= kSeriesTerms<T>; ++n)
             values[n] = static_cast<T>(1) / static_cast<T>(2 * n + 1);
     }
 };
@@ -58,6 +58,7 @@ T AtanhOverZ(T w) {
     std::frexp(static_cast<double>(w), &j);
     j = j < -1000 ? 1000 : -j;
     int terms = j >= 3 ? (kSignificandBits<T> + 7 + j - 1) / j + 1 : kSeriesTerms<T>;
+    if (terms > kSeriesTerms<T>) terms = kSeriesTerms<T>;
     terms += terms & 1;
     // Two chains in w^2, the even and the odd coefficients, for twice the speed; each step
     // still adds u to the coefficient and to its chain's sum, and the two are joined with two
