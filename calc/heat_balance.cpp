@@ -384,16 +384,6 @@ HeatBalanceCurrent CurrentToMeltWithin(const HeatBalanceWire& wire, double load,
     return result;
 }
 
-namespace {
-
-void AppendNumber(std::string& out, ThreeDigits value, std::string_view unit, Utf8Char separator) {
-    AppendThreeDigits(out, value, separator);
-    out += ' ';
-    out += unit;
-}
-
-}  // namespace
-
 void AppendCelsius(std::string& out, const Celsius& value, Utf8Char separator) {
     if (value.zero) {
         out += '0';
@@ -412,29 +402,61 @@ void AppendSteadyTemperatureText(std::string& out, const SteadyTemperature& t, U
     out += " C steady";
 }
 
+void AppendHeatBalanceTimeCells(std::string& estimate, std::string& least, std::string& marks,
+                                const HeatBalanceTime& t, Utf8Char separator) {
+    if (t.outcome != TimeOutcome::kMelts) {
+        estimate += t.outcome == TimeOutcome::kLoadMelts ? kLoadMelts : kDoesNotMelt;
+        return;
+    }
+    AppendThreeDigits(estimate, t.estimate, separator);
+    AppendThreeDigits(least, t.leastTime, separator);
+    if (t.leastTimeOutOfRange) marks += "beyond-range";
+}
+
+void AppendHeatBalanceCurrentCells(std::string& estimate, std::string& least, std::string& marks,
+                                   const HeatBalanceCurrent& c, Utf8Char separator) {
+    if (c.loadMelts) {
+        estimate += kLoadMelts;
+        return;
+    }
+    AppendThreeDigits(estimate, c.estimate, separator);
+    AppendThreeDigits(least, c.leastCurrent, separator);
+    if (c.timeOutOfRange) marks += "beyond-range";
+}
+
+namespace {
+
+// A line from the cells: "E U estimate L U at-least" and the marks, or the first cell alone.
+void AppendCellsAsText(std::string& out, const std::string& estimate, const std::string& least,
+                       const std::string& marks, std::string_view unit) {
+    out += estimate;
+    if (least.empty()) return;
+    out += ' ';
+    out += unit;
+    out += " estimate ";
+    out += least;
+    out += ' ';
+    out += unit;
+    out += " at-least";
+    if (!marks.empty()) {
+        out += ' ';
+        out += marks;
+    }
+}
+
+}  // namespace
+
 void AppendHeatBalanceTimeText(std::string& out, const HeatBalanceTime& t, Utf8Char separator) {
-    if (t.outcome == TimeOutcome::kLoadMelts) {
-        out += kLoadMelts;
-        return;
-    }
-    if (t.outcome == TimeOutcome::kDoesNotMelt) {
-        out += kDoesNotMelt;
-        return;
-    }
-    AppendNumber(out, t.estimate, "s estimate ", separator);
-    AppendNumber(out, t.leastTime, "s at-least", separator);
-    if (t.leastTimeOutOfRange) out += " beyond-range";
+    std::string estimate, least, marks;
+    AppendHeatBalanceTimeCells(estimate, least, marks, t, separator);
+    AppendCellsAsText(out, estimate, least, marks, "s");
 }
 
 void AppendHeatBalanceCurrentText(std::string& out, const HeatBalanceCurrent& c,
                                   Utf8Char separator) {
-    if (c.loadMelts) {
-        out += kLoadMelts;
-        return;
-    }
-    AppendNumber(out, c.estimate, "A estimate ", separator);
-    AppendNumber(out, c.leastCurrent, "A at-least", separator);
-    if (c.timeOutOfRange) out += " beyond-range";
+    std::string estimate, least, marks;
+    AppendHeatBalanceCurrentCells(estimate, least, marks, c, separator);
+    AppendCellsAsText(out, estimate, least, marks, "A");
 }
 
 }  // namespace fuse

@@ -150,6 +150,13 @@ void AppendHeatBalanceCurrentText(std::string& out, const HeatBalanceCurrent& c,
                                   Utf8Char separator);
 void AppendWireDesignText(std::string& out, const WireDesign& design, Utf8Char separator);
 
+// The time's and the current's answers as table cells: the estimate, the least value and the
+// marks, each number without its unit; "does not melt" or "load melts" in the first alone.
+void AppendHeatBalanceTimeCells(std::string& estimate, std::string& least, std::string& marks,
+                                const HeatBalanceTime& t, Utf8Char separator);
+void AppendHeatBalanceCurrentCells(std::string& estimate, std::string& least, std::string& marks,
+                                   const HeatBalanceCurrent& c, Utf8Char separator);
+
 inline constexpr std::string_view kMelts = "melts";
 inline constexpr std::string_view kLoadMelts = "load melts";
 

@@ -446,6 +446,26 @@ void AppendCurrentToMeltFields(std::string& value, std::string& marks,
     AppendCurrentMarks(marks, current);
 }
 
+void AppendTimeToMeltFields(std::string& value, std::string& marks, std::string_view currentText,
+                            const MeltingWire& wire, Utf8Char separator) {
+    const std::optional<double> current = ReadPositive(currentText);
+    if (!current) {
+        value += kRejectedText;
+        return;
+    }
+    AppendTimeToMeltFields(value, marks, TimeToMelt(wire, *current), separator);
+}
+
+void AppendCurrentToMeltFields(std::string& value, std::string& marks, std::string_view timeText,
+                               const MeltingWire& wire, Utf8Char separator) {
+    const std::optional<double> seconds = ReadPositive(timeText);
+    if (!seconds) {
+        value += kRejectedText;
+        return;
+    }
+    AppendCurrentToMeltFields(value, marks, CurrentToMelt(wire, *seconds), separator);
+}
+
 void AppendTimeToMeltText(std::string& out, std::string_view currentText, const MeltingWire& wire,
                           Utf8Char separator) {
     const std::optional<double> current = ReadPositive(currentText);

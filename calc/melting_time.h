@@ -94,11 +94,18 @@ void AppendTimeToMeltText(std::string& out, std::string_view currentText, const 
 void AppendCurrentToMeltText(std::string& out, std::string_view timeText, const MeltingWire& wire,
                              Utf8Char separator);
 
-// The answers' fields, for a caller that places them itself (a table's cells).
+// The answers' fields, for a caller that places them itself (a table's cells): the number
+// (or "does not melt") and the marks, without the unit.
 void AppendTimeToMeltFields(std::string& value, std::string& marks, const MeltingTime& time,
                             Utf8Char separator);
 void AppendCurrentToMeltFields(std::string& value, std::string& marks,
                                const MeltingCurrent& current, Utf8Char separator);
+// The same for an input's text, as the texts above read it: "---" and no marks for text that
+// is not a positive number, and the same faults.
+void AppendTimeToMeltFields(std::string& value, std::string& marks, std::string_view currentText,
+                            const MeltingWire& wire, Utf8Char separator);
+void AppendCurrentToMeltFields(std::string& value, std::string& marks, std::string_view timeText,
+                               const MeltingWire& wire, Utf8Char separator);
 
 inline constexpr std::string_view kDoesNotMelt = "does not melt";
 

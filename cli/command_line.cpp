@@ -1,14 +1,18 @@
 #include "command_line.h"
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
+#include <variant>
 
 #include "adiabatic_constants.h"
 #include "arithmetic_error.h"
+#include "character_classes.h"
 #include "decimal_reader.h"
 #include "escaped.h"
 #include "fuse_calculation.h"
 #include "general_number_text.h"
+#include "option_table.h"
 
 namespace fuse::cli {
 namespace {
@@ -25,11 +29,44 @@ std::string MaterialList() {
     return list;
 }
 
-// The one character that `word` encodes in UTF-8, if it is exactly one and not a line end.
+// The one character that `word` encodes in UTF-8, if it is exactly one.
 std::optional<char32_t> SingleCharacter(std::string_view word) {
     const std::optional<Utf8Decoded> d = DecodeUtf8(word);
-    if (!d || d->size != word.size() || d->c == U'\n' || d->c == U'\r') return std::nullopt;
+    if (!d || d->size != word.size()) return std::nullopt;
     return d->c;
+}
+
+// What a separator is when a reader could not tell it from the digits, the sign or the
+// exponent of the number it sits in, or from the single spaces between the fields of an
+// answer, or could not see it; nothing for a separator that can be told apart.
+std::optional<std::string_view> SeparatorKind(char32_t c) {
+    if (c == U'+' || c == U'-') return "a sign";
+    if (c == U'e' || c == U'E') return "an exponent letter";
+    switch (ClassOf(c)) {
+        case CharacterClass::kDecimalDigit:
+            return "a digit";
+        case CharacterClass::kSpace:
+            return "a space";
+        case CharacterClass::kLineOrParagraph:
+            return "a line or paragraph separator";
+        case CharacterClass::kControl:
+            return "a control character";
+        case CharacterClass::kFormat:
+            return "a format character";
+        case CharacterClass::kOther:
+            break;
+    }
+    return std::nullopt;
+}
+
+constexpr std::string_view kValidSeparators =
+    "valid: one character but a digit, '+', '-', 'e', 'E', a space, a control or format "
+    "character, or a line or paragraph separator; such as '.', ',' or '٫'";
+
+std::string CodePoint(char32_t c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+    return text;
 }
 
 UsageError Usage(std::string message) { return {std::move(message) + "\nTry 'fuse-wire --help'."}; }
@@ -115,7 +152,13 @@ constexpr std::size_t kHelpColumn = 23;
 
 void AppendHelpRow(std::string& text, std::string_view first, std::string_view help) {
     text += first;
-    text.append(first.size() < kHelpColumn ? kHelpColumn - first.size() : 1, ' ');
+    // A first column that would run into the second puts the help on the next line.
+    if (first.size() + 2 > kHelpColumn) {
+        text += '\n';
+        text.append(kHelpColumn, ' ');
+    } else {
+        text.append(kHelpColumn - first.size(), ' ');
+    }
     for (std::size_t nl; (nl = help.find('\n')) != std::string_view::npos;
          help.remove_prefix(nl + 1)) {
         text += help.substr(0, nl + 1);
@@ -157,21 +200,22 @@ const OptionSpec* FindShort(char name) {
 }
 
 UsageError UnknownOption(std::string_view word) {
-    return Usage("fuse-wire: unknown option '" + Escaped(word) +
-                 "'; to give an input that starts with '-', put '--' before it");
+    return Usage("fuse-wire: unknown option " + Quoted(word) +
+                 "; to give an input that starts with '-', put '--' before it");
 }
 
 // The options as given, before the wire is made from them.
 struct Parsing {
     Options options;
     std::string_view wire;  // --wire or --fuse-for's value
+    bool wireGiven = false;
     bool wireIsCurrent = false;
     bool within = false;
     std::string_view ambient = "20";
     bool ambientGiven = false;
-    std::string_view load;    // --load's value, empty when not given
-    std::string_view fault;   // --design's
-    std::string_view factor;  // --fusing-factor's
+    std::optional<std::string_view> load;    // --load's value, when given
+    std::optional<std::string_view> fault;   // --design's
+    std::optional<std::string_view> factor;  // --fusing-factor's
     bool temperature = false;
 };
 
@@ -188,12 +232,17 @@ std::optional<Command> Apply(const OptionSpec& spec, std::string_view value, Par
             break;
         case OptionId::kWire:
         case OptionId::kFuseFor:
-            if (!parsing.wire.empty()) {
+            if (parsing.wireGiven && parsing.wireIsCurrent == (spec.id == OptionId::kFuseFor)) {
+                return Usage("fuse-wire: option '--" + std::string(spec.longName) +
+                             "' is given twice; give it once");
+            }
+            if (parsing.wireGiven) {
                 return Usage(
                     "fuse-wire: options '--wire' and '--fuse-for' both give the wire; "
                     "give one");
             }
-            parsing.wire = value.empty() ? std::string_view(" ") : value;
+            parsing.wire = value;
+            parsing.wireGiven = true;
             parsing.wireIsCurrent = spec.id == OptionId::kFuseFor;
             break;
         case OptionId::kWithin:
@@ -204,16 +253,16 @@ std::optional<Command> Apply(const OptionSpec& spec, std::string_view value, Par
             parsing.ambientGiven = true;
             break;
         case OptionId::kLoad:
-            parsing.load = value.empty() ? std::string_view(" ") : value;
+            parsing.load = value;
             break;
         case OptionId::kTemperature:
             parsing.temperature = true;
             break;
         case OptionId::kDesign:
-            parsing.fault = value.empty() ? std::string_view(" ") : value;
+            parsing.fault = value;
             break;
         case OptionId::kFusingFactor:
-            parsing.factor = value.empty() ? std::string_view(" ") : value;
+            parsing.factor = value;
             break;
         case OptionId::kTable:
             if (options.layout == Layout::kLines) options.layout = Layout::kTable;
@@ -227,8 +276,8 @@ std::optional<Command> Apply(const OptionSpec& spec, std::string_view value, Par
         case OptionId::kMaterial: {
             const std::optional<Material> m = FindMaterial(value);
             if (!m) {
-                return Usage("fuse-wire: unknown material '" + Escaped(value) +
-                             "'; valid: " + MaterialList());
+                return Usage("fuse-wire: unknown material " + Quoted(value) +
+                             "; valid: " + MaterialList());
             }
             options.material = *m;
             options.materialGiven = true;
@@ -237,9 +286,12 @@ std::optional<Command> Apply(const OptionSpec& spec, std::string_view value, Par
         case OptionId::kSeparator: {
             const std::optional<char32_t> c = SingleCharacter(value);
             if (!c) {
-                return Usage("fuse-wire: separator '" + Escaped(value) +
-                             "' is not one character; valid: any single character, "
-                             "such as '.' or ','");
+                return Usage("fuse-wire: separator " + Quoted(value) + " is not one character; " +
+                             std::string(kValidSeparators));
+            }
+            if (const std::optional<std::string_view> kind = SeparatorKind(*c)) {
+                return Usage("fuse-wire: separator " + Quoted(value) + " (" + CodePoint(*c) +
+                             ") is " + std::string(*kind) + "; " + std::string(kValidSeparators));
             }
             options.separator = Utf8Char(*c);
             break;
@@ -275,7 +327,8 @@ std::optional<UsageError> ReadOption(std::string_view option, std::string_view t
     std::string message = "fuse-wire: option '--" + std::string(option) + "' needs a number ";
     message += above ? "above " : "of at least ";
     AppendGeneral(message, least, Utf8Char(U'.'));
-    return Usage(message + ", not '" + Escaped(text) + "'");
+    return Usage(message + ", not " +
+                 (text.empty() ? std::string("an empty value") : Quoted(text)));
 }
 
 // The material's heat balance question from --ambient, --load, --design and --fusing-factor.
@@ -287,8 +340,8 @@ std::optional<UsageError> MakeHeatQuestion(const Parsing& parsing, Options& opti
     }
     const std::optional<double> ambient = ReadNumber(parsing.ambient);
     if (!ambient || !AirTemperatureValid(q.constants, *ambient)) {
-        std::string message = "fuse-wire: ambient temperature '" + Escaped(parsing.ambient) +
-                              "' must be a number ";
+        std::string message = "fuse-wire: ambient temperature " + Quoted(parsing.ambient) +
+                              " must be a number ";
         if (-q.constants.beta > kAbsoluteZero) {
             message += "above ";
             AppendGeneral(message, -q.constants.beta, Utf8Char(U'.'));
@@ -304,14 +357,14 @@ std::optional<UsageError> MakeHeatQuestion(const Parsing& parsing, Options& opti
         return Usage(std::move(message));
     }
     q.air = *ambient;
-    if (!parsing.load.empty()) {
-        if (auto e = ReadOption("load", parsing.load, 0, false, q.load)) return e;
+    if (parsing.load) {
+        if (auto e = ReadOption("load", *parsing.load, 0, false, q.load)) return e;
     }
-    if (!parsing.fault.empty()) {
-        if (auto e = ReadOption("design", parsing.fault, 0, true, q.fault)) return e;
+    if (parsing.fault) {
+        if (auto e = ReadOption("design", *parsing.fault, 0, true, q.fault)) return e;
     }
-    if (!parsing.factor.empty()) {
-        if (auto e = ReadOption("fusing-factor", parsing.factor, 1, false, q.fusingFactor)) {
+    if (parsing.factor) {
+        if (auto e = ReadOption("fusing-factor", *parsing.factor, 1, false, q.fusingFactor)) {
             return e;
         }
     }
@@ -321,14 +374,14 @@ std::optional<UsageError> MakeHeatQuestion(const Parsing& parsing, Options& opti
 
 // The design's question: the material, the air, the load, the fault and the factor.
 std::optional<UsageError> MakeDesign(const Parsing& parsing, Options& options) {
-    if (!parsing.wire.empty() || parsing.within || parsing.temperature || options.gauges ||
+    if (parsing.wireGiven || parsing.within || parsing.temperature || options.gauges ||
         options.direction == Direction::kCurrentForDiameter ||
         options.layout != Layout::kLines) {
         return Usage(
             "fuse-wire: option '--design' goes with '--material', '--ambient', '--load' and "
             "'--fusing-factor' only; its inputs are times");
     }
-    if (parsing.load.empty()) {
+    if (!parsing.load) {
         return Usage("fuse-wire: option '--design' needs the load: '--load=A'");
     }
     if (std::optional<UsageError> error = MakeHeatQuestion(parsing, options)) return error;
@@ -339,26 +392,48 @@ std::optional<UsageError> MakeDesign(const Parsing& parsing, Options& options) {
     return std::nullopt;
 }
 
+// The value of --wire or --fuse-for as a positive double, or the usage error that says why it
+// is none: not a positive number, or one beyond what a double holds.
+std::variant<double, UsageError> ReadPositiveValue(const std::string& option,
+                                                   std::string_view text) {
+    const std::string value = "fuse-wire: option '" + option + "' value " + Quoted(text);
+    DecimalReading reading;
+    try {
+        reading = ReadDecimal(text);
+    } catch (const ArithmeticError& e) {
+        return Usage(value + " cannot be read: " + e.what());
+    }
+    if (reading.errorPos != 0 || !(reading.value > 0)) {
+        return Usage("fuse-wire: option '" + option + "' needs a positive number, not " +
+                     (text.empty() ? std::string("an empty value") : Quoted(text)));
+    }
+    double stored = 0;
+    try {
+        stored = StoreAsDouble(reading.value);
+    } catch (const FloatingPointOverflow&) {
+        return Usage(value + " is too large to compute with (the largest is about 1.8E308)");
+    }
+    if (stored == 0) return Usage(value + " is too small to compute with (it rounds to 0)");
+    return stored;
+}
+
 // The wire of --wire or --fuse-for, its material and its starting temperature, or the usage
 // error that says why there is none.
 std::optional<UsageError> MakeWire(const Parsing& parsing, Options& options) {
-    const std::string option = parsing.wireIsCurrent ? "--fuse-for" : "--wire";
-    const std::optional<double> given = ReadNumber(parsing.wire);
-    if (!given || !(*given > 0)) {
-        return Usage("fuse-wire: option '" + option + "' needs a positive number, not '" +
-                     Escaped(parsing.wire) + "'");
-    }
-    double diameter = *given;
+    const std::variant<double, UsageError> given =
+        ReadPositiveValue(parsing.wireIsCurrent ? "--fuse-for" : "--wire", parsing.wire);
+    if (const auto* error = std::get_if<UsageError>(&given)) return *error;
+    double diameter = std::get<double>(given);
     if (parsing.wireIsCurrent) {
         // The diameter that fuse-wire prints for the current, as the window shows it.
         try {
-            diameter = ComputeWireDiameter(*given, options.material.k);
+            diameter = ComputeWireDiameter(diameter, options.material.k);
         } catch (const ArithmeticError& e) {
             return Usage("fuse-wire: option '--fuse-for' gives no wire: " + std::string(e.what()));
         }
         if (diameter == 0) {
-            return Usage("fuse-wire: the wire for '" + Escaped(parsing.wire) +
-                         "' A is thinner than 0.005 mm; give its diameter with '--wire'");
+            return Usage("fuse-wire: the wire for " + Quoted(parsing.wire) +
+                         " A is thinner than 0.005 mm; give its diameter with '--wire'");
         }
     }
     std::optional<UsageError> error = MakeHeatQuestion(parsing, options);
@@ -399,12 +474,12 @@ Command ParseCommandLine(std::span<const char* const> args) {
             std::string_view value;
             if (equals != std::string_view::npos) {
                 if (!!spec->valueName.empty()) {
-                    return Usage("fuse-wire: option '" + Escaped(name) + "' takes no value");
+                    return Usage("fuse-wire: option " + Quoted(name) + " takes no value");
                 }
                 value = word.substr(equals + 1);
             } else if (!spec->valueName.empty()) {
                 if (i + 1 == args.size()) {
-                    return Usage("fuse-wire: option '" + Escaped(name) + "' needs a value");
+                    return Usage("fuse-wire: option " + Quoted(name) + " needs a value");
                 }
                 value = args[++i];
             }
@@ -432,29 +507,29 @@ Command ParseCommandLine(std::span<const char* const> args) {
         }
         if (ended) return *ended;
     }
-    if (!parsing.fault.empty()) {
+    if (parsing.fault) {
         if (std::optional<UsageError> error = MakeDesign(parsing, options)) return *error;
         return options;
     }
-    if (!parsing.factor.empty()) {
+    if (parsing.factor) {
         return Usage("fuse-wire: option '--fusing-factor' goes with '--design'");
     }
-    if (parsing.temperature && (parsing.within || !parsing.load.empty())) {
+    if (parsing.temperature && (parsing.within || parsing.load)) {
         return Usage(std::string("fuse-wire: option '--temperature' does not go with '") +
                      (parsing.within ? "--within" : "--load") +
                      "': its inputs are the currents");
     }
-    if (parsing.wire.empty() && (!parsing.load.empty() || parsing.temperature)) {
+    if (!parsing.wireGiven && (parsing.load || parsing.temperature)) {
         return Usage(std::string("fuse-wire: option '") +
                      (parsing.temperature ? "--temperature" : "--load") +
                      "' needs the wire: '--wire=MM' or '--fuse-for=A'");
     }
-    if (parsing.wire.empty() && (parsing.within || parsing.ambientGiven)) {
+    if (!parsing.wireGiven && (parsing.within || parsing.ambientGiven)) {
         return Usage(std::string("fuse-wire: option '") +
                      (parsing.within ? "--within" : "--ambient") +
                      "' needs the wire: '--wire=MM' or '--fuse-for=A'");
     }
-    if (!parsing.wire.empty()) {
+    if (parsing.wireGiven) {
         if (options.gauges || options.direction == Direction::kCurrentForDiameter) {
             return Usage(std::string("fuse-wire: option '") +
                          (options.gauges ? "--gauges" : "--diameter") +
@@ -546,11 +621,14 @@ std::string HelpText() {
         "  0.25 0.4 mm SWG 28 29 30 31 32 33 AWG 27 28 29 30 load-temperature 84.3 33.2 C\n"
         "  none too-slow 0.25 mm 0.072 s\n"
         "and \"melts\", \"load melts\" (the load alone melts the wire).\n"
-        "With --table or --csv, the wire's time-current table: a row per current, by default\n"
-        "from Preece's melting current up to where the time is 1 ms, with the estimate and the\n"
-        "least time (with --within, a row per time, by default 1 ms to 10 s; with\n"
-        "--temperature, by default 0 to the steady melting current), and the marks in a column\n"
-        "of their own.\n"
+        "With --table or --csv, the wire's time-current table: a row per current with the\n"
+        "estimate and the least time (with --within, a row per time, by default 1 ms to 10 s;\n"
+        "with --temperature, by default 0 to the steady melting current), and the marks in a\n"
+        "column of their own. By default the first current is the largest three-digit one not\n"
+        "above the steady melting current in the air, where the wire does not melt, and the\n"
+        "rows go on from there up to where the least time is 1 ms. A wire whose least time is\n"
+        "below 1 ms just above its steady melting current has no such rows: the table is the\n"
+        "header alone, standard error says why, and the exit status is 1.\n"
         "\n"
         "Materials (NAME or the window's caption, the constant k of Preece's law, and K in\n"
         "A s^(1/2)/mm^2, beta in K and the melting point tm in degrees Celsius of the\n"
@@ -582,6 +660,11 @@ std::string HelpText() {
         "  accepted: 10  +1.5  .5  5.  2.5E-1  1e3\n"
         "  rejected: 1,5  '10 '  1e  x1  (shown as ---)\n"
         "\n"
+        "The separator of the results (-s) is one character that a reader can tell from the\n"
+        "number and from the single spaces between fields: any but a digit (of any script),\n"
+        "'+', '-', 'e' and 'E', and not a space, a control or format character, or a line or\n"
+        "paragraph separator (Unicode's Zs, Cc, Cf, Zl and Zp); such as '.', ',' or '٫'.\n"
+        "\n"
         "Examples:\n"
         "  fuse-wire 10                      0.25 (mm of copper for 10 A)\n"
         "  fuse-wire --material iron 10      0.55\n"
@@ -597,14 +680,28 @@ std::string HelpText() {
         "  fuse-wire -l 5 -D 50 1            0.25 0.45 mm SWG 27 ... (5 A load, 50 A in 1 s)\n"
         "  fuse-wire -f 10 --csv             the time-current table of the wire\n"
         "\n"
-        "In the aligned table and in messages, a control character in an input is shown as an\n"
-        "escape, such as \\n for a line break or \\x01, and a backslash as \\\\; CSV holds\n"
-        "inputs as they are.\n"
+        "In the aligned table and in messages, a character of an input that a terminal would\n"
+        "not show as itself (a control or format character, a line or paragraph separator, a\n"
+        "space other than ' ') is shown as an escape, such as \\n for a line break, \\x01, or\n"
+        "\\xef\\xbb\\xbf for a byte order mark, and a backslash as \\\\; CSV holds inputs as\n"
+        "they are. A message shows at most 48 characters of a word, then its length in bytes.\n"
         "\n"
         "Exit status: 0 when every input was computed or rejected, 1 when an arithmetic error\n"
-        "was reported, 2 for a usage error, 3 when reading the input or writing the output\n"
-        "failed (the message names the cause; the answers written before it stay).\n";
+        "was reported or a wire's table has no rows, 2 for a usage error, 3 when reading the\n"
+        "input or writing the output failed (the message names the cause; the answers\n"
+        "written before it stay).\n";
     return text;
+}
+
+std::vector<OptionRow> OptionTable() {
+    std::vector<OptionRow> rows;
+    for (const OptionSpec& spec : kOptionSpecs) {
+        const OptionValue value = spec.valueName.empty()           ? OptionValue::kNone
+                                  : spec.id == OptionId::kMaterial ? OptionValue::kMaterial
+                                                                   : OptionValue::kText;
+        rows.push_back({spec.shortName, spec.longName, spec.valueName, value, spec.help});
+    }
+    return rows;
 }
 
 }  // namespace fuse::cli

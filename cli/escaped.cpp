@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "character_classes.h"
 #include "utf8_char.h"
 
 namespace fuse::cli {
@@ -17,32 +18,53 @@ void AppendHexBytes(std::string& out, std::string_view bytes) {
     }
 }
 
+// Appends the shown form of the character that `text` starts with, or of its first byte when
+// that is not one; returns the bytes taken.
+std::size_t AppendEscapedCharacter(std::string& shown, std::string_view text) {
+    const std::optional<Utf8Decoded> d = DecodeUtf8(text);
+    if (!d) {
+        AppendHexBytes(shown, text.substr(0, 1));
+        return 1;
+    }
+    const std::string_view bytes = text.substr(0, d->size);
+    if (d->c == U'\\') {
+        shown += "\\\\";
+    } else if (d->c == U'\t') {
+        shown += "\\t";
+    } else if (d->c == U'\n') {
+        shown += "\\n";
+    } else if (d->c == U'\r') {
+        shown += "\\r";
+    } else if (IsHidden(d->c)) {
+        AppendHexBytes(shown, bytes);
+    } else {
+        shown += bytes;
+    }
+    return d->size;
+}
+
 }  // namespace
 
 std::string Escaped(std::string_view text) {
     std::string shown;
-    while (!text.empty()) {
-        const std::optional<Utf8Decoded> d = DecodeUtf8(text);
-        const std::size_t size = d ? d->size : 1;
-        const char32_t c = d ? d->c : 0;
-        if (!d) {
-            AppendHexBytes(shown, text.substr(0, 1));
-        } else if (c == U'\\') {
-            shown += "\\\\";
-        } else if (c == U'\t') {
-            shown += "\\t";
-        } else if (c == U'\n') {
-            shown += "\\n";
-        } else if (c == U'\r') {
-            shown += "\\r";
-        } else if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
-            AppendHexBytes(shown, text.substr(0, size));
-        } else {
-            shown += text.substr(0, size);
-        }
-        text.remove_prefix(size);
-    }
+    while (!text.empty()) text.remove_prefix(AppendEscapedCharacter(shown, text));
     return shown;
+}
+
+std::string Quoted(std::string_view word) {
+    std::string shown = "'";
+    std::string piece;
+    std::size_t count = 0;  // the characters shown, escapes counted by their characters
+    for (std::string_view rest = word; !rest.empty();) {
+        piece.clear();
+        rest.remove_prefix(AppendEscapedCharacter(piece, rest));
+        count += CountCharacters(piece);
+        if (count > kQuotedCharacters) {
+            return shown + "'... (" + std::to_string(word.size()) + " bytes)";
+        }
+        shown += piece;
+    }
+    return shown + "'";
 }
 
 }  // namespace fuse::cli

@@ -39,7 +39,9 @@ int Write(const ToolStreams& streams, std::string_view text) {
 int Run(const Options& options, const ToolStreams& streams) {
     if (options.layout != Layout::kLines) {
         const Table table = MakeTable(options);
-        return Finish(streams, table.errors, WriteAll(streams.out, table.text), false);
+        const int writeError = WriteAll(streams.out, table.text);
+        if (!table.message.empty()) WriteAll(streams.err, table.message);
+        return Finish(streams, table.errors, writeError, false);
     }
     LineFilter filter(streams.out, options.direction, options.material.k, options.separator,
                       options.gauges, options.wire);

@@ -101,37 +101,38 @@ bool AppendHeatBalanceResult(std::string& out, std::string_view input, Direction
 
 bool AppendHeatBalanceCells(std::vector<std::string>& cells, std::string_view input,
                             Direction direction, const HeatQuestion& q, Utf8Char separator) {
-    std::string line;
-    const bool fault = AppendHeatBalanceResult(line, input, direction, q, separator);
-    // A number's field is followed by its unit and its meaning: "4.48 s estimate 1.67 s
-    // at-least beyond-range" gives "4.48", "1.67", "beyond-range".
-    const auto numeric = [](std::string_view field) {
-        const std::string_view digits = field.starts_with('-') ? field.substr(1) : field;
-        return !digits.empty() && digits[0] >= '0' && digits[0] <= '9';
-    };
-    std::vector<std::string_view> fields;
-    for (std::string_view rest = line; !rest.empty();) {
-        const std::size_t space = rest.find(' ');
-        fields.push_back(rest.substr(0, space));
-        rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
-    }
-    const std::size_t columns = direction == Direction::kSteadyTemperature ? 0 : 2;
-    if (fault || fields.empty() || !numeric(fields[0])) {
-        cells.push_back(line);
-        for (std::size_t i = 0; i < columns; ++i) cells.emplace_back();
-        return fault;
-    }
+    const bool temperature = direction == Direction::kSteadyTemperature;
+    std::string value;
+    std::string least;
     std::string marks;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (numeric(fields[i])) {
-            cells.emplace_back(fields[i]);
-            i += 2;  // the unit and the meaning
+    const bool fault = AppendOrFault(value, [&] {
+        const std::optional<double> read = ReadInput(input, temperature);
+        if (!read) {
+            value += kRejectedText;
+        } else if (temperature) {
+            const SteadyTemperature t = SteadyTemperatureAt(*q.wire, *read);
+            if (t.melts) {
+                value += kMelts;
+            } else {
+                AppendCelsius(value, t.temperature, separator);
+            }
+        } else if (direction == Direction::kCurrentToMelt) {
+            AppendHeatBalanceCurrentCells(value, least, marks,
+                                          CurrentToMeltWithin(*q.wire, q.load, *read), separator);
         } else {
-            if (!marks.empty()) marks += ' ';
-            marks += fields[i];
+            AppendHeatBalanceTimeCells(value, least, marks,
+                                       TimeToMeltFromLoad(*q.wire, q.load, *read), separator);
         }
+    });
+    cells.push_back(std::move(value));
+    if (temperature) return fault;
+    // A fault's message fills the first cell and leaves the others empty.
+    if (fault) {
+        least.clear();
+        marks.clear();
     }
-    if (direction != Direction::kSteadyTemperature) cells.push_back(marks);
+    cells.push_back(std::move(least));
+    cells.push_back(std::move(marks));
     return fault;
 }
 

@@ -34,7 +34,9 @@ bool AppendMeltingResult(std::string& out, std::string_view input, Direction dir
 bool AppendHeatBalanceResult(std::string& out, std::string_view input, Direction direction,
                              const HeatQuestion& question, Utf8Char separator);
 
-// The same answer as cells: the numbers, then the marks ("does not melt" and the like alone).
+// The same answer as table cells, taken from the answer's fields: the temperature alone, or
+// the estimate, the least value and the marks ("does not melt", "---" or "error: " and the
+// fault's message in the first, the others empty).
 bool AppendHeatBalanceCells(std::vector<std::string>& cells, std::string_view input,
                             Direction direction, const HeatQuestion& question, Utf8Char separator);
 

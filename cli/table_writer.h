@@ -11,7 +11,8 @@ namespace fuse::cli {
 // line ends, fields quoted where they hold a comma, a quote or a line break).
 struct Table {
     std::string text;
-    bool errors = false;  // some cell holds an arithmetic fault
+    bool errors = false;  // some cell holds an arithmetic fault, or the table has no rows
+    std::string message;  // for standard error: why a table has no rows
 };
 
 Table MakeTable(const Options& options);

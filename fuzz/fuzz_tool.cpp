@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "arithmetic_error.h"
+#include "character_classes.h"
 #include "command_line.h"
 #include "decimal_reader.h"
 #include "fuse_wire_tool.h"
@@ -80,18 +81,21 @@ bool IsFaultLine(std::string_view line) {
 }
 
 // A usage message: one line naming the problem and one pointing to --help, with every word
-// the user gave escaped: well-formed UTF-8 with no control character but the two line ends.
+// the user gave escaped and cut: well-formed UTF-8 with no character hidden from a terminal
+// but the two line ends, and short whatever the words' length.
 void CheckUsageMessage(std::string_view message) {
     constexpr std::string_view kHint = "\nTry 'fuse-wire --help'.\n";
     if (!message.starts_with("fuse-wire: ") || !message.ends_with(kHint) ||
         std::count(message.begin(), message.end(), '\n') != 2) {
         Fail("malformed usage message", message);
     }
+    // Two quoted words of at most 48 characters (4 bytes each) beside the longest fixed text.
+    if (message.size() > 700) Fail("usage message too long", message);
     for (std::string_view rest = message; !rest.empty();) {
         const std::optional<fuse::Utf8Decoded> d = fuse::DecodeUtf8(rest);
         if (!d) Fail("usage message not UTF-8", message);
-        if (d->c != U'\n' && (d->c < 0x20 || (d->c >= 0x7F && d->c < 0xA0))) {
-            Fail("control character in a usage message", message);
+        if (d->c != U'\n' && fuse::cli::IsHidden(d->c)) {
+            Fail("hidden character in a usage message", message);
         }
         rest.remove_prefix(d->size);
     }
@@ -171,7 +175,7 @@ void CheckLines(const fuse::cli::Options& options, std::string_view input, std::
             faults = true;
             continue;
         }
-        if (line == "---" || options.separator.view() == " ") continue;
+        if (line == "---") continue;
         if (options.heat) {
             CheckHeatBalanceLine(options, line);
             continue;
@@ -235,16 +239,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckUsageMessage(messages);
         return 0;
     }
-    if (!messages.empty()) Fail("a message without a usage error", messages);
     const auto* options = std::get_if<fuse::cli::Options>(&command);
+    // A wire's default table may have no rows; that alone is said on standard error.
+    const bool noRows = options != nullptr && options->wire && options->inputs.empty() &&
+                        options->layout != fuse::cli::Layout::kLines &&
+                        messages.starts_with("fuse-wire: the wire's table has no rows: ");
+    if (!messages.empty() && !noRows) Fail("a message without a usage error", messages);
     if (options == nullptr) {  // help or version
         if (status != 0 || output.empty()) Fail("help or version failed", output);
         return 0;
     }
     if (options->layout == fuse::cli::Layout::kLines) {
         CheckLines(*options, input, output, status);
-    } else if (status == fuse::cli::kExitErrors ? output.find("error: ") == std::string::npos
-                                                : status != 0) {
+    } else if (noRows ? status != fuse::cli::kExitErrors || output.find('\n') + 1 != output.size()
+               : status == fuse::cli::kExitErrors ? output.find("error: ") == std::string::npos
+                                                  : status != 0) {
         Fail("table's exit status does not match it", output);
     }
     return 0;

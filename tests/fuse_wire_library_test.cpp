@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -154,6 +155,18 @@ TEST_P(UsageMessage, ShowsTheWordEscaped) {
 }
 
 const std::string kPutDashesFirst = "; to give an input that starts with '-', put '--' before it";
+const std::string kValidSeparators =
+    "; valid: one character but a digit, '+', '-', 'e', 'E', a space, a control or format "
+    "character, or a line or paragraph separator; such as '.', ',' or '٫'";
+std::string Repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+const std::string kValidMaterials =
+    "; valid: copper (Медь), aluminium (Алюминий), iron (Железо), tin (Олово), nickelin "
+    "(Никелин)";
 
 INSTANTIATE_TEST_SUITE_P(
     Words, UsageMessage,
@@ -170,13 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "iron (Железо), tin (Олово), nickelin (Никелин)"},
         UsageCase{"CarriageReturnAsSeparator",
                   {"-s", "\r"},
-                  "separator '\\r' is not one character; valid: any single character, such as "
-                  "'.' or ','"},
+                  "separator '\\r' (U+000D) is a control character" + kValidSeparators},
         // A C1 control (U+009B, the one-byte CSI), a byte that is not UTF-8, a backslash.
         UsageCase{"C1ControlBadByteAndBackslash",
                   {"--separator=\xC2\x9B\xFF\\"},
-                  "separator '\\xc2\\x9b\\xff\\\\' is not one character; valid: any single "
-                  "character, such as '.' or ','"},
+                  "separator '\\xc2\\x9b\\xff\\\\' is not one character" + kValidSeparators},
         UsageCase{"ValueForAFlag", {"--gauges=\x07"}, "option '--gauges' takes no value"},
         UsageCase{"CyrillicStaysAsItIs",
                   {"-m", "Медь1"},
@@ -191,9 +202,92 @@ INSTANTIATE_TEST_SUITE_P(
                   "shows every material"}),
     testing::kCaseName);
 
+// Each message quotes the user as typed: the option by the name it has in the other messages,
+// an empty value as empty, a value by what is wrong with it, every character that a terminal
+// would not show as itself escaped, and a long value cut, with its length.
+INSTANTIATE_TEST_SUITE_P(
+    Quotes, UsageMessage,
+    ::testing::Values(
+        UsageCase{"FuseForTwice",
+                  {"-f", "10", "-f", "20", "5"},
+                  "option '--fuse-for' is given twice; give it once"},
+        UsageCase{"WireTwice",
+                  {"-w", "1", "--wire=2", "5"},
+                  "option '--wire' is given twice; give it once"},
+        UsageCase{"WireAndFuseFor",
+                  {"-w", "1", "-f", "2", "5"},
+                  "options '--wire' and '--fuse-for' both give the wire; give one"},
+        UsageCase{"EmptyWire",
+                  {"--wire=", "10"},
+                  "option '--wire' needs a positive number, not an empty value"},
+        UsageCase{"EmptyFuseFor",
+                  {"-f", "", "10"},
+                  "option '--fuse-for' needs a positive number, not an empty value"},
+        UsageCase{"WireTooSmallToHold",
+                  {"--wire=1e-400", "10"},
+                  "option '--wire' value '1e-400' is too small to compute with (it rounds to 0)"},
+        UsageCase{"WireTooLargeToHold",
+                  {"--wire=1e400", "10"},
+                  "option '--wire' value '1e400' is too large to compute with (the largest is "
+                  "about 1.8E308)"},
+        UsageCase{"FuseForTooLargeToHold",
+                  {"-f", "2e308", "10"},
+                  "option '--fuse-for' value '2e308' is too large to compute with (the largest "
+                  "is about 1.8E308)"},
+        UsageCase{"WireBeyondTheReader",
+                  {"--wire=1e-10000", "10"},
+                  "option '--wire' value '1e-10000' cannot be read: Floating point overflow"},
+        UsageCase{"NegativeWireTooLargeToHold",
+                  {"--wire=-1e400", "10"},
+                  "option '--wire' needs a positive number, not '-1e400'"},
+        UsageCase{"ByteOrderMark",
+                  {"--wire=\uFEFF1", "10"},
+                  "option '--wire' needs a positive number, not '\\xef\\xbb\\xbf1'"},
+        UsageCase{"ZeroWidthSpace",
+                  {"-w", "1\u200B", "10"},
+                  "option '--wire' needs a positive number, not '1\\xe2\\x80\\x8b'"},
+        UsageCase{"NoBreakSpace",
+                  {"-w", "\u00A01", "10"},
+                  "option '--wire' needs a positive number, not '\\xc2\\xa01'"},
+        UsageCase{"RightToLeftOverride",
+                  {"-m", "ti\u202En"},
+                  "unknown material 'ti\\xe2\\x80\\xaen'" + kValidMaterials},
+        UsageCase{"LineSeparator",
+                  {"-m", "tin\u2028"},
+                  "unknown material 'tin\\xe2\\x80\\xa8'" + kValidMaterials},
+        UsageCase{"AmbientWithIdeographicSpace",
+                  {"-w", "1", "-a", "20\u3000"},
+                  "ambient temperature '20\\xe3\\x80\\x80' must be a number above -234.5 and "
+                  "below 1084.62 (the melting point of copper), in degrees Celsius"},
+        UsageCase{"LongWire",
+                  {"--wire=" + std::string(131000, '0'), "10"},
+                  "option '--wire' needs a positive number, not '" + std::string(48, '0') +
+                      "'... (131000 bytes)"},
+        // The cut falls between characters, counted as shown: 48 Cyrillic letters of 2 bytes,
+        // or 47 letters and no part of the escape that would pass the 48th.
+        UsageCase{"LongCyrillicMaterial",
+                  {"-m", Repeated("М", 49)},
+                  "unknown material '" + Repeated("М", 48) + "'... (98 bytes)" + kValidMaterials},
+        UsageCase{
+            "EscapeAtTheCut",
+            {"-m", std::string(47, 'a') + "\x01"},
+            "unknown material '" + std::string(47, 'a') + "'... (48 bytes)" + kValidMaterials},
+        UsageCase{"FortyEightShownIsNotCut",
+                  {"-m", std::string(44, 'a') + "\x01"},
+                  "unknown material '" + std::string(44, 'a') + "\\x01'" + kValidMaterials}),
+    testing::kCaseName);
+
 TEST(Escaped, KeepsPrintableTextAndDoublesBackslashes) {
     EXPECT_EQ(Escaped("Олово 10\\x\x7F"), "Олово 10\\\\x\\x7f");
     EXPECT_EQ(Escaped(std::string("a\0b", 3)), "a\\x00b");
+}
+
+// Each class of character that is not seen as itself, beside its visible neighbours: the
+// letter modifier U+02BC and the Arabic decimal separator U+066B, kept.
+TEST(Escaped, ShowsHiddenCharactersAsTheirBytes) {
+    EXPECT_EQ(Escaped("\u00AD\u02BC\u061C\u066B\u1680\u180E\u205F\u2066\U000E0001"),
+              "\\xc2\\xad\u02BC\\xd8\\x9c\u066B\\xe1\\x9a\\x80\\xe1\\xa0\\x8e\\xe2\\x81\\x9f"
+              "\\xe2\\x81\\xa6\\xf3\\xa0\\x80\\x81");
 }
 
 // The option list of --help, made from the same table as the parser.
@@ -220,7 +314,8 @@ TEST(HelpText, ListsTheOptions) {
         "                       steady temperature in degrees Celsius, or \"melts\"\n"
         "  -D, --design=A       inputs are times in s; prints the wires that carry the\n"
         "                       load (--load) and melt at the fault current A within each\n"
-        "  -F, --fusing-factor=F for --design, the steady melting current in the air over\n"
+        "  -F, --fusing-factor=F\n"
+        "                       for --design, the steady melting current in the air over\n"
         "                       the load (default 2, BS 3036 fuse wire's); at least 1\n"
         "  -t, --table          a table with a column per material, a row per input; without\n"
         "                       inputs, the common fuse ratings 1 to 100 A (or, with\n"
@@ -296,12 +391,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "20,0.605,0.506,\r\n",
                     "",
                     0},
-        // Iron, 0.25 mm: 30.184 / I^2 s (0.0120736 * 50^2), from Preece's 3.075 A, shown 3.08
-        // (3.18 s; the estimate, just above the steady melting current, 39.8 s), to
-        // sqrt(30184) = 173.7 A, shown 174 (0.997 ms, below the range).
-        MeltingCase{"TableFromPreeceToOneMillisecond",
+        // A fault fills the number's cell and leaves the marks empty.
+        MeltingCase{"CsvWithAFault",
+                    {"-w", "0.25", "-W", "-c", "1e400", "abc", "20"},
+                    "time (s),estimate (A),least current (A),marks\r\n"
+                    "1e400,error: Floating point overflow,,\r\nabc,---,,\r\n"
+                    "20,10,3.18,beyond-range\r\n",
+                    "",
+                    1},
+        // Iron, 0.25 mm: 30.184 / I^2 s (0.0120736 * 50^2), from 3.07 A, below the steady
+        // melting current in 20 degree air, Preece's 3.075 A (shown 3.08: 3.18 s; the estimate,
+        // just above it, 39.8 s), to sqrt(30184) = 173.7 A, shown 174 (0.997 ms, below the
+        // range).
+        MeltingCase{"TableFromSteadyMeltingCurrentToOneMillisecond",
                     {"-m", "iron", "-w", "0.25", "-c"},
-                    "current (A),estimate (s),least time (s),marks\r\n3.08,39.8,3.18,\r\n"
+                    "current (A),estimate (s),least time (s),marks\r\n3.07,does not melt,,\r\n"
+                    "3.08,39.8,3.18,\r\n"
                     "4.02,3.25,1.87,\r\n5.27,1.42,1.09,\r\n6.89,0.735,0.636,\r\n"
                     "9.02,0.402,0.371,\r\n11.8,0.227,0.217,\r\n15.4,0.131,0.127,\r\n"
                     "20.2,0.0751,0.074,\r\n26.4,0.0437,0.0433,\r\n34.6,0.0253,0.0252,\r\n"
@@ -375,6 +480,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "fuse-wire: option '--fusing-factor' goes with '--design'\n"
                     "Try 'fuse-wire --help'.\n",
                     2},
+        // 0.0001 mm melts within 1 ms just above its steady melting current in 20 degree air,
+        // Preece's 0.08 mA: no current to show, said on standard error.
+        MeltingCase{"TableWithoutRows",
+                    {"-w", "0.0001", "--table"},
+                    "current (A)  estimate (s)  least time (s)  marks\n",
+                    "fuse-wire: the wire's table has no rows: just above its steady melting "
+                    "current in the air, 0.00008 A, its least time to melt is below 1 ms, where "
+                    "the table ends; give the currents as inputs\n",
+                    1},
+        // Tin in 231 degree air: 12.8 * 0.0001^1.5 * sqrt(0.93 / 211.93) = 8.48E-7 A.
+        MeltingCase{"CsvWithoutRows",
+                    {"-m", "tin", "-a", "231", "-w", "0.0001", "--csv"},
+                    "current (A),estimate (s),least time (s),marks\r\n",
+                    "fuse-wire: the wire's table has no rows: just above its steady melting "
+                    "current in the air, 8.48E-7 A, its least time to melt is below 1 ms, where the "
+                    "table ends; give the currents as inputs\n",
+                    1},
         MeltingCase{"AmbientAtTinsMeltingPoint",
                     {"-m", "tin", "-f", "10", "-a", "231.93", "50"},
                     "",
@@ -406,6 +528,51 @@ INSTANTIATE_TEST_SUITE_P(
                     "fuse-wire: option '--gauges' does not go with a wire ('--wire' or "
                     "'--fuse-for')\nTry 'fuse-wire --help'.\n",
                     2}),
+    testing::kCaseName);
+
+// The first row of a wire's table is the largest three-digit current not above the steady
+// melting current in the air, where the wire does not melt, whether that current is one (10 A
+// in 20 degree air, Preece's), rounds up (0.32 mm: 14.48 A, shown 14.5) or rounds down (0.3 mm:
+// 13.15 A, shown 13.1), and in hot or cold air (the 10 A tin wire, 0.85 mm, in 200 degree air:
+// 12.8 * 0.85^1.5 * sqrt(31.93 / 211.93) = 3.894 A; the 10 A copper wire in -40 degree air:
+// 10 * sqrt(1124.62 / 1064.62) = 10.28 A); the next row melts.
+struct FirstRowsCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string start;  // the header and the first two rows
+};
+
+class MeltingTableStart : public ::testing::TestWithParam<FirstRowsCase> {};
+
+TEST_P(MeltingTableStart, DoesNotMeltThenMelts) {
+    const RunResult r = RunInProcess(GetParam().args);
+    EXPECT_EQ(r.out.substr(0, GetParam().start.size()), GetParam().start);
+    EXPECT_EQ(r.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wires, MeltingTableStart,
+    ::testing::Values(FirstRowsCase{"PreeceIsThreeDigits",
+                                    {"-f", "10", "-c"},
+                                    "current (A),estimate (s),least time (s),marks\r\n"
+                                    "10,does not melt,,\r\n12.9,2.1,1.22,\r\n"},
+                      FirstRowsCase{"PreeceRoundsUp",
+                                    {"-w", "0.32", "-c"},
+                                    "current (A),estimate (s),least time (s),marks\r\n"
+                                    "14.4,does not melt,,\r\n14.5,28.8,2.59,\r\n"},
+                      FirstRowsCase{"PreeceRoundsDown",
+                                    {"-w", "0.3", "-t"},
+                                    "current (A)   estimate (s)  least time (s)  marks\n"
+                                    "       13.1  does not melt\n"
+                                    "         17            2.5            1.45\n"},
+                      FirstRowsCase{"HotAir",
+                                    {"-m", "tin", "-f", "10", "-a", "200", "-c"},
+                                    "current (A),estimate (s),least time (s),marks\r\n"
+                                    "3.89,does not melt,,\r\n5.17,4.07,2.74,\r\n"},
+                      FirstRowsCase{"ColdAir",
+                                    {"-f", "10", "-a", "-40", "-c"},
+                                    "current (A),estimate (s),least time (s),marks\r\n"
+                                    "10.2,does not melt,,\r\n10.3,24.4,2.22,\r\n"}),
     testing::kCaseName);
 
 }  // namespace

@@ -192,8 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ValueForAFlag", {"--diameter=1"}, "option '--diameter' takes no value"},
         UsageCase{"LongSeparator",
                   {"--separator", "ab"},
-                  "separator 'ab' is not one character; valid: any single character, such as "
-                  "'.' or ','"},
+                  "separator 'ab' is not one character; valid: one character but a digit, '+', "
+                  "'-', 'e', 'E', a space, a control or format character, or a line or paragraph "
+                  "separator; such as '.', ',' or '٫'"},
         UsageCase{"MaterialWithTable",
                   {"--table", "--material", "tin"},
                   "option '--material' does not go with a table ('--table' or '--csv'), which "
@@ -202,6 +203,102 @@ INSTANTIATE_TEST_SUITE_P(
                   {"-c", "-m", "tin"},
                   "option '--material' does not go with a table ('--table' or '--csv'), which "
                   "shows every material"}),
+    testing::kCaseName);
+
+// A separator that a reader could not tell from the digits, the sign or the exponent of a
+// number, or from the single spaces between an answer's fields, or could not see.
+UsageCase RefusedSeparator(std::string name, std::string separator, std::string shown,
+                           std::string what) {
+    return {std::move(name),
+            {"-f", "10", "-s", std::move(separator), "50"},
+            "separator " + std::move(shown) + " is " + std::move(what) +
+                "; valid: one character but a digit, '+', '-', 'e', 'E', a space, a control or "
+                "format character, or a line or paragraph separator; such as '.', ',' or '٫'"};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Separators, FuseWireUsage,
+    ::testing::Values(
+        RefusedSeparator("Space", " ", "' ' (U+0020)", "a space"),
+        RefusedSeparator("NoBreakSpace", "\u00A0", "'\\xc2\\xa0' (U+00A0)", "a space"),
+        RefusedSeparator("NarrowNoBreakSpace", "\u202F", "'\\xe2\\x80\\xaf' (U+202F)", "a space"),
+        RefusedSeparator("IdeographicSpace", "\u3000", "'\\xe3\\x80\\x80' (U+3000)", "a space"),
+        RefusedSeparator("Tab", "\t", "'\\t' (U+0009)", "a control character"),
+        RefusedSeparator("CapitalE", "E", "'E' (U+0045)", "an exponent letter"),
+        RefusedSeparator("SmallE", "e", "'e' (U+0065)", "an exponent letter"),
+        RefusedSeparator("Zero", "0", "'0' (U+0030)", "a digit"),
+        RefusedSeparator("ArabicIndicThree", "\u0663", "'\u0663' (U+0663)", "a digit"),
+        RefusedSeparator("Plus", "+", "'+' (U+002B)", "a sign"),
+        RefusedSeparator("Minus", "-", "'-' (U+002D)", "a sign"),
+        RefusedSeparator("StartOfHeading", "\x01", "'\\x01' (U+0001)", "a control character"),
+        RefusedSeparator("Escape", "\x1b", "'\\x1b' (U+001B)", "a control character"),
+        RefusedSeparator("Delete", "\x7f", "'\\x7f' (U+007F)", "a control character"),
+        RefusedSeparator("NextLine", "\u0085", "'\\xc2\\x85' (U+0085)", "a control character"),
+        RefusedSeparator("LineSeparator", "\u2028", "'\\xe2\\x80\\xa8' (U+2028)",
+                         "a line or paragraph separator"),
+        RefusedSeparator("ParagraphSeparator", "\u2029", "'\\xe2\\x80\\xa9' (U+2029)",
+                         "a line or paragraph separator"),
+        RefusedSeparator("RightToLeftOverride", "\u202E", "'\\xe2\\x80\\xae' (U+202E)",
+                         "a format character"),
+        RefusedSeparator("ZeroWidthSpace", "\u200B", "'\\xe2\\x80\\x8b' (U+200B)",
+                         "a format character"),
+        RefusedSeparator("ByteOrderMark", "\uFEFF", "'\\xef\\xbb\\xbf' (U+FEFF)",
+                         "a format character"),
+        RefusedSeparator("SoftHyphen", "\u00AD", "'\\xc2\\xad' (U+00AD)", "a format character")),
+    testing::kCaseName);
+
+// A separator that a locale uses, or any other that can be told apart, in each layout: "%"
+// in the expected texts stands for it.
+struct KeptSeparatorCase {
+    std::string name;
+    std::string separator;
+    std::string csvTimes;  // the CSV fields of 0.0831 s (the estimate) and 0.081 s (the least)
+};
+
+class FuseWireKeptSeparator : public ::testing::TestWithParam<KeptSeparatorCase> {};
+
+std::string WithSeparator(std::string text, const std::string& separator) {
+    for (std::size_t at; (at = text.find('%')) != std::string::npos;) {
+        text.replace(at, 1, separator);
+    }
+    return text;
+}
+
+TEST_P(FuseWireKeptSeparator, WritesTheNumberWithIt) {
+    const KeptSeparatorCase& c = GetParam();
+    const std::vector<std::string> args{"-f", "10", "-s", c.separator, "50", "5", "x"};
+    const ProgramResult lines = FuseWire(args);
+    EXPECT_EQ(lines.out, WithSeparator("0%0831 s estimate 0%081 s at-least\ndoes not melt\n---\n",
+                                       c.separator));
+    EXPECT_EQ(lines.status, 0);
+    std::vector<std::string> tableArgs = args;
+    tableArgs.push_back("--table");
+    const ProgramResult table = FuseWire(tableArgs);
+    EXPECT_EQ(table.out, WithSeparator("current (A)   estimate (s)  least time (s)  marks\n"
+                                       "         50         0%0831           0%081\n"
+                                       "          5  does not melt\n"
+                                       "          x            ---\n",
+                                       c.separator));
+    EXPECT_EQ(table.status, 0);
+    tableArgs.back() = "--csv";
+    const ProgramResult csv = FuseWire(tableArgs);
+    EXPECT_EQ(csv.out, "current (A),estimate (s),least time (s),marks\r\n50," + c.csvTimes +
+                           ",\r\n5,does not melt,,\r\nx,---,,\r\n");
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(lines.err + table.err + csv.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Separators, FuseWireKeptSeparator,
+    ::testing::Values(
+        KeptSeparatorCase{"Point", ".", "0.0831,0.081"},
+        KeptSeparatorCase{"Comma", ",", "\"0,0831\",\"0,081\""},
+        KeptSeparatorCase{"ArabicDecimalSeparator", "\u066B", "0\u066B0831,0\u066B081"},
+        KeptSeparatorCase{"MiddleDot", "\u00B7", "0\u00B70831,0\u00B7081"},
+        KeptSeparatorCase{"DecimalSeparatorKeyThreeBytes", "\u2396", "0\u23960831,0\u2396081"},
+        KeptSeparatorCase{"FourBytes", "\U00010140", "0\U000101400831,0\U00010140081"},
+        KeptSeparatorCase{"Apostrophe", "'", "0'0831,0'081"},
+        KeptSeparatorCase{"QuoteInCsv", "\"", "\"0\"\"0831\",\"0\"\"081\""}),
     testing::kCaseName);
 
 struct SpellingCase {
@@ -232,7 +329,6 @@ INSTANTIATE_TEST_SUITE_P(
                       SpellingCase{"SeparatorLongJoined", {"--separator=,", "10"}, "0,25\n"},
                       SpellingCase{"SeparatorShort", {"-s", ",", "10"}, "0,25\n"},
                       SpellingCase{"SeparatorShortJoined", {"-s,", "10"}, "0,25\n"},
-                      SpellingCase{"SeparatorIsADash", {"-s", "-", "10"}, "0-25\n"},
                       SpellingCase{"DiameterShort", {"-d", "0.25"}, "10\n"},
                       SpellingCase{"FlagsJoinedWithAValue", {"-dmiron", "1"}, "24.6\n"},
                       SpellingCase{"FlagsJoinedValueNext", {"-dm", "iron", "1"}, "24.6\n"},
@@ -455,7 +551,7 @@ TEST(FuseWireTool, HelpNamesMaterialsAndSyntax) {
         r.out.find("  -c, --csv            the table as comma-separated values (RFC 4180), for\n"
                    "                       spreadsheets; implies --table\n"),
         std::string::npos);
-    EXPECT_NE(r.out.find("3 when reading the input or writing the output\nfailed"),
+    EXPECT_NE(r.out.find("3 when reading the\ninput or writing the output failed"),
               std::string::npos);
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package, checks it with lintian (no errors), installs it on this machine,
-# uses and checks what it installed, and removes it again. Needs root or sudo.
+# uses and checks what it installed (the programs, the manual pages, the shell completions), and
+# removes it again. Needs root or sudo.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/common.sh"
 cd "$root"
@@ -36,7 +37,10 @@ for f in /usr/bin/fuse-wire-calculator \
          /usr/share/icons/hicolor/256x256/apps/fuse-wire-calculator.png \
          /usr/share/icons/hicolor/scalable/apps/fuse-wire-calculator.svg \
          /usr/share/man/man1/fuse-wire.1.gz /usr/share/man/man1/fuse-wire-calculator.1.gz \
-         /usr/share/doc/fuse-wire/copyright; do
+         /usr/share/doc/fuse-wire/copyright \
+         /usr/share/bash-completion/completions/fuse-wire \
+         /usr/share/zsh/vendor-completions/_fuse-wire \
+         /usr/share/fish/vendor_completions.d/fuse-wire.fish; do
     [ -e "$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 # The installed window program finds every library it needs.

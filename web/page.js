@@ -207,6 +207,18 @@ function show(answer, result, fault) {
     }
 }
 
+// A fault's message speaks of one input and stands beside one answer: it goes as soon as the
+// user changes that input (its field, or the material its calculation took), as well as when
+// another answer takes the place of the one it stood beside.
+function goesWithInput(message, ...inputs) {
+    for (const input of inputs) {
+        input.addEventListener('input', () => { message.textContent = ''; });
+    }
+}
+goesWithInput($('diameter-fault'), $('current'), ...radios);
+goesWithInput($('current-fault'), $('wire-diameter'), ...radios);
+goesWithInput($('fault-fault'), $('fault'));
+
 function calculateDiameter(call) {
     const current = $('current').value;
     const answer = call('_page_diameter', current, selectedMaterial(), decimalSeparator);
@@ -236,6 +248,9 @@ function findWire(call, current, diameter) {
         curveEnds: call('_page_melting_curve', current, material, 2, decimalSeparator)
             .text.split('\n'),
     };
+    // A new wire, or none: the time of the last one goes, with its fault current and message.
+    $('fault-fault').textContent = '';
+    if (speed) shown.fault = null;
     if (speed && $('fault').value) calculateTime(call);
     showSpeed();
 }

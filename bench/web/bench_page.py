@@ -58,19 +58,20 @@ const times = [];
 })();
 """
 
-# The module's entry point alone: the input written, the diameter computed and written.
-CALL_TIMES = """
-const [count, done] = arguments;
+# One of the module's entry points alone, in batches of calls on the same input: the input
+# written, the answer computed and written. Returns each batch's time per call in ms.
+ENTRY_TIMES = """
+const [entry, text, args, batch, count, done] = arguments;
 import('./page_calculation.js').then((m) => m.default()).then((module) => {
-    const input = new TextEncoder().encode('1000');
-    const batch = 1000;
+    const input = new TextEncoder().encode(text);
+    const answer = module[entry].bind(null, ...args);
     const times = [];
     for (let i = 0; i < count; ++i) {
         const start = performance.now();
         for (let j = 0; j < batch; ++j) {
             const at = module._page_input(input.length);
             module.HEAPU8.set(input, at);
-            module._page_diameter(0, 0x2e);
+            answer();
         }
         times.push((performance.now() - start) / batch);
     }
@@ -108,25 +109,9 @@ const times = [];
 })();
 """
 
-# The curve's entry point alone: 200 points of the wire sized for 10 A, written with ".".
-CURVE_CALL_TIMES = """
-const [count, done] = arguments;
-import('./page_calculation.js').then((m) => m.default()).then((module) => {
-    const input = new TextEncoder().encode('10\\n');
-    const batch = 20;
-    const times = [];
-    for (let i = 0; i < count; ++i) {
-        const start = performance.now();
-        for (let j = 0; j < batch; ++j) {
-            const at = module._page_input(input.length);
-            module.HEAPU8.set(input, at);
-            module._page_melting_curve(0, 200, 0x2e);
-        }
-        times.push((performance.now() - start) / batch);
-    }
-    done(times);
-});
-"""
+def entry_times(driver, entry, text, args, batch, count):
+    """`count` batches of `batch` calls of the entry point on `text` (material copper)."""
+    return driver.execute_async_script(ENTRY_TIMES, entry, text, args, batch, count)
 
 
 def wait_for(driver, script, timeout=30):
@@ -207,7 +192,7 @@ def main():
             wait_until_ready(driver)
             driver.set_script_timeout(300)
             submits, last_shown = driver.execute_async_script(SUBMIT_TIMES, 40, 100)
-            calls = driver.execute_async_script(CALL_TIMES, 200)
+            calls = entry_times(driver, "_page_diameter", "1000", [0, 0x2E], 1000, 200)
             print("3. one calculation in the page (copper, 10 A and 1000 A):")
             print(f"   form submitted and result shown (last: {last_shown}): median"
                   f" {statistics.median(submits) * 1000:.0f} us (batches of 100, {len(submits)}"
@@ -217,7 +202,9 @@ def main():
                   f" (batches of 1000, {len(calls)} batches)")
 
             curves, points = driver.execute_async_script(CURVE_TIMES, 200)
-            curve_calls = driver.execute_async_script(CURVE_CALL_TIMES, 100)
+            # 200 points of the wire sized for 10 A, written with ".".
+            curve_calls = entry_times(driver, "_page_melting_curve", "10\n", [0, 200, 0x2E], 20,
+                                      100)
             print("4. the wire's curve of 200 points (copper, 10 A and 1000 A, fault 50 A):")
             print(f"   computed and drawn ({points} points drawn last): median"
                   f" {statistics.median(curves):.2f} ms ({len(curves)} runs; fastest"

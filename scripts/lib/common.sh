@@ -56,7 +56,30 @@ test_packages=(libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev clang libcla
     desktop-file-utils appstream
     xvfb dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib xdotool imagemagick
     locales
-    dpkg-dev lintian man-db)
+    dpkg-dev lintian man-db zsh fish)
 # To build the web page and serve it; the browser tests add Chromium and its WebDriver.
 web_packages=(cmake ninja-build emscripten node-acorn python3)
 web_test_packages=(chromium chromium-driver python3-selenium)
+
+# What scripts/cross-test needs: the foreign architectures, the cross compilers, Wine, qemu and
+# Emscripten, and the two locales fuse-wire.exe is run under.
+ensure_cross_packages() {
+    local arch
+    for arch in i386 arm64; do
+        if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+            say "adding the Debian architecture $arch"
+            as_root dpkg --add-architecture "$arch"
+        fi
+    done
+    # The build machine's own MPFR and GMP are named with their architecture: once the arm64
+    # ones are installed, dpkg-query takes "libmpfr-dev" alone for installed.
+    local native
+    native=$(dpkg --print-architecture)
+    ensure_packages g++ cmake ninja-build googletest python3 python3-gmpy2 \
+        "libmpfr-dev:$native" "libgmp-dev:$native" \
+        g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 wine32:i386 \
+        g++-aarch64-linux-gnu libmpfr-dev:arm64 libgmp-dev:arm64 qemu-user locales \
+        emscripten node-acorn nodejs
+    ensure_locale ru_RU.UTF-8
+    ensure_locale en_US.UTF-8
+}

@@ -20,8 +20,10 @@ from page_test import PageSession, native, native_fault
 # Run with these tests:
 from test_accessibility import Accessibility  # noqa: F401
 from test_address import Address, InputOfAnyLength  # noqa: F401
+from test_fault_messages import FaultMessages  # noqa: F401
 from test_languages import BrowserKeepingNoSiteData, EnglishBrowser, RussianBrowser  # noqa: F401
 from test_melting_speed import MeltingSpeedInEnglish, MeltingSpeedInRussian  # noqa: F401
+from test_narrow_screen import LongInputsOnANarrowPhone  # noqa: F401
 from test_new_build import NewBuild  # noqa: F401
 
 class WindowBehaviour(PageSession):
