@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <variant>
@@ -82,7 +83,11 @@ enum class OptionId {
     kGauges,
     kSeparator,
     kHelp,
-    kVersion
+    kVersion,
+    kLoad,
+    kTemperature,
+    kDesign,
+    kFusingFactor,
 };
 
 // One row per option, in the order of --help; the parser and the help's list are made from it.
@@ -99,17 +104,32 @@ constexpr OptionSpec kOptionSpecs[] = {
     {OptionId::kDiameter, 'd', "diameter", "",
      "inputs are diameters in mm; prints melting currents in A"},
     {OptionId::kWire, 'w', "wire", "MM",
-     "inputs are fault currents in A; prints the least time in s\n"
-     "that a wire of diameter MM takes to melt"},
+     "inputs are fault currents in A; prints the time in s that\n"
+     "a wire of diameter MM takes to melt: the heat balance's\n"
+     "estimate and the adiabatic least time"},
     {OptionId::kFuseFor, 'f', "fuse-for", "A",
      "the same for the wire that fuse-wire sizes for A (the\n"
      "diameter it prints for A, in hundredths of a mm)"},
     {OptionId::kWithin, 'W', "within", "",
      "with a wire, inputs are times in s; prints the least\n"
-     "current in A that melts the wire within each"},
+     "current in A that melts the wire within each, estimated\n"
+     "and by the adiabatic bound"},
     {OptionId::kAmbient, 'a', "ambient", "C",
-     "the wire's starting temperature in degrees Celsius\n"
-     "(default 20); below the material's melting point"},
+     "the air's temperature in degrees Celsius (default 20),\n"
+     "the wire's start without a load; from -273.15 and below\n"
+     "the material's melting point"},
+    {OptionId::kLoad, 'l', "load", "A",
+     "the current that flows before the fault (default 0): the\n"
+     "wire starts at its steady temperature under it"},
+    {OptionId::kTemperature, 'T', "temperature", "",
+     "with a wire, inputs are currents in A; prints the wire's\n"
+     "steady temperature in degrees Celsius, or \"melts\""},
+    {OptionId::kDesign, 'D', "design", "A",
+     "inputs are times in s; prints the wires that carry the\n"
+     "load (--load) and melt at the fault current A within each"},
+    {OptionId::kFusingFactor, 'F', "fusing-factor", "F",
+     "for --design, the steady melting current in the air over\n"
+     "the load (default 2, BS 3036 fuse wire's); at least 1"},
     {OptionId::kTable, 't', "table", "",
      "a table with a column per material, a row per input; without\n"
      "inputs, the common fuse ratings 1 to 100 A (or, with\n"
@@ -132,7 +152,13 @@ constexpr std::size_t kHelpColumn = 23;
 
 void AppendHelpRow(std::string& text, std::string_view first, std::string_view help) {
     text += first;
-    text.append(first.size() < kHelpColumn ? kHelpColumn - first.size() : 1, ' ');
+    // A first column that would run into the second puts the help on the next line.
+    if (first.size() + 2 > kHelpColumn) {
+        text += '\n';
+        text.append(kHelpColumn, ' ');
+    } else {
+        text.append(kHelpColumn - first.size(), ' ');
+    }
     for (std::size_t nl; (nl = help.find('\n')) != std::string_view::npos;
          help.remove_prefix(nl + 1)) {
         text += help.substr(0, nl + 1);
@@ -187,6 +213,10 @@ struct Parsing {
     bool within = false;
     std::string_view ambient = "20";
     bool ambientGiven = false;
+    std::optional<std::string_view> load;    // --load's value, when given
+    std::optional<std::string_view> fault;   // --design's
+    std::optional<std::string_view> factor;  // --fusing-factor's
+    bool temperature = false;
 };
 
 // Applies one option; a command other than Options ends the parsing (help, version, an error).
@@ -221,6 +251,18 @@ std::optional<Command> Apply(const OptionSpec& spec, std::string_view value, Par
         case OptionId::kAmbient:
             parsing.ambient = value;
             parsing.ambientGiven = true;
+            break;
+        case OptionId::kLoad:
+            parsing.load = value;
+            break;
+        case OptionId::kTemperature:
+            parsing.temperature = true;
+            break;
+        case OptionId::kDesign:
+            parsing.fault = value;
+            break;
+        case OptionId::kFusingFactor:
+            parsing.factor = value;
             break;
         case OptionId::kTable:
             if (options.layout == Layout::kLines) options.layout = Layout::kTable;
@@ -274,6 +316,82 @@ std::optional<double> ReadNumber(std::string_view text) {
     }
 }
 
+// A number of `option` at least `least` (above it, where `above`), or the usage error.
+std::optional<UsageError> ReadOption(std::string_view option, std::string_view text,
+                                     double least, bool above, double& value) {
+    const std::optional<double> read = ReadNumber(text);
+    if (read && std::isfinite(*read) && (above ? *read > least : *read >= least)) {
+        value = *read;
+        return std::nullopt;
+    }
+    std::string message = "fuse-wire: option '--" + std::string(option) + "' needs a number ";
+    message += above ? "above " : "of at least ";
+    AppendGeneral(message, least, Utf8Char(U'.'));
+    return Usage(message + ", not " +
+                 (text.empty() ? std::string("an empty value") : Quoted(text)));
+}
+
+// The material's heat balance question from --ambient, --load, --design and --fusing-factor.
+std::optional<UsageError> MakeHeatQuestion(const Parsing& parsing, Options& options) {
+    HeatQuestion q;
+    q.preeceK = options.material.k;
+    for (const AdiabaticConstants& c : kAdiabaticConstants) {
+        if (c.material == options.material.name) q.constants = c;
+    }
+    const std::optional<double> ambient = ReadNumber(parsing.ambient);
+    if (!ambient || !AirTemperatureValid(q.constants, *ambient)) {
+        std::string message = "fuse-wire: ambient temperature " + Quoted(parsing.ambient) +
+                              " must be a number ";
+        if (-q.constants.beta > kAbsoluteZero) {
+            message += "above ";
+            AppendGeneral(message, -q.constants.beta, Utf8Char(U'.'));
+        } else {
+            message += "from ";
+            AppendGeneral(message, kAbsoluteZero, Utf8Char(U'.'));
+            message += " (absolute zero)";
+        }
+        message += " and below ";
+        AppendGeneral(message, q.constants.meltingPoint, Utf8Char(U'.'));
+        message += " (the melting point of " + std::string(options.material.name) +
+                   "), in degrees Celsius";
+        return Usage(std::move(message));
+    }
+    q.air = *ambient;
+    if (parsing.load) {
+        if (auto e = ReadOption("load", *parsing.load, 0, false, q.load)) return e;
+    }
+    if (parsing.fault) {
+        if (auto e = ReadOption("design", *parsing.fault, 0, true, q.fault)) return e;
+    }
+    if (parsing.factor) {
+        if (auto e = ReadOption("fusing-factor", *parsing.factor, 1, false, q.fusingFactor)) {
+            return e;
+        }
+    }
+    options.heat = q;
+    return std::nullopt;
+}
+
+// The design's question: the material, the air, the load, the fault and the factor.
+std::optional<UsageError> MakeDesign(const Parsing& parsing, Options& options) {
+    if (parsing.wireGiven || parsing.within || parsing.temperature || options.gauges ||
+        options.direction == Direction::kCurrentForDiameter ||
+        options.layout != Layout::kLines) {
+        return Usage(
+            "fuse-wire: option '--design' goes with '--material', '--ambient', '--load' and "
+            "'--fusing-factor' only; its inputs are times");
+    }
+    if (!parsing.load) {
+        return Usage("fuse-wire: option '--design' needs the load: '--load=A'");
+    }
+    if (std::optional<UsageError> error = MakeHeatQuestion(parsing, options)) return error;
+    if (!(options.heat->load > 0)) {
+        return Usage("fuse-wire: option '--design' needs a load above 0");
+    }
+    options.direction = Direction::kDesign;
+    return std::nullopt;
+}
+
 // The value of --wire or --fuse-for as a positive double, or the usage error that says why it
 // is none: not a positive number, or one beyond what a double holds.
 std::variant<double, UsageError> ReadPositiveValue(const std::string& option,
@@ -318,25 +436,15 @@ std::optional<UsageError> MakeWire(const Parsing& parsing, Options& options) {
                          " A is thinner than 0.005 mm; give its diameter with '--wire'");
         }
     }
-    const AdiabaticConstants* constants = nullptr;
-    for (const AdiabaticConstants& c : kAdiabaticConstants) {
-        if (c.material == options.material.name) constants = &c;
-    }
-    const std::optional<double> ambient = ReadNumber(parsing.ambient);
-    if (ambient) {
-        options.wire = MakeMeltingWire(diameter, options.material.k, *constants, *ambient);
-    }
-    if (!options.wire) {
-        std::string message = "fuse-wire: ambient temperature " + Quoted(parsing.ambient) +
-                              " must be a number above ";
-        AppendGeneral(message, -constants->beta, Utf8Char(U'.'));
-        message += " and below ";
-        AppendGeneral(message, constants->meltingPoint, Utf8Char(U'.'));
-        message += " (the melting point of " + std::string(options.material.name) +
-                   "), in degrees Celsius";
-        return Usage(std::move(message));
-    }
-    options.direction = parsing.within ? Direction::kCurrentToMelt : Direction::kTimeToMelt;
+    std::optional<UsageError> error = MakeHeatQuestion(parsing, options);
+    if (error) return error;
+    options.wire = MakeMeltingWire(diameter, options.material.k, options.heat->constants,
+                                   options.heat->air);
+    options.heat->wire = MakeHeatBalanceWire(diameter, options.material.k,
+                                             options.heat->constants, options.heat->air);
+    options.direction = parsing.temperature ? Direction::kSteadyTemperature
+                        : parsing.within    ? Direction::kCurrentToMelt
+                                            : Direction::kTimeToMelt;
     return std::nullopt;
 }
 
@@ -399,6 +507,23 @@ Command ParseCommandLine(std::span<const char* const> args) {
         }
         if (ended) return *ended;
     }
+    if (parsing.fault) {
+        if (std::optional<UsageError> error = MakeDesign(parsing, options)) return *error;
+        return options;
+    }
+    if (parsing.factor) {
+        return Usage("fuse-wire: option '--fusing-factor' goes with '--design'");
+    }
+    if (parsing.temperature && (parsing.within || parsing.load)) {
+        return Usage(std::string("fuse-wire: option '--temperature' does not go with '") +
+                     (parsing.within ? "--within" : "--load") +
+                     "': its inputs are the currents");
+    }
+    if (!parsing.wireGiven && (parsing.load || parsing.temperature)) {
+        return Usage(std::string("fuse-wire: option '") +
+                     (parsing.temperature ? "--temperature" : "--load") +
+                     "' needs the wire: '--wire=MM' or '--fuse-for=A'");
+    }
     if (!parsing.wireGiven && (parsing.within || parsing.ambientGiven)) {
         return Usage(std::string("fuse-wire: option '") +
                      (parsing.within ? "--within" : "--ambient") +
@@ -436,10 +561,13 @@ std::string HelpText() {
         "rounded to hundredths of a millimetre; with --diameter each INPUT is a diameter and it\n"
         "prints the melting current, rounded to hundredths of an ampere.\n"
         "\n"
-        "The law ignores the wire's length, its insulation or enclosure, the ambient temperature\n"
-        "and how long the current flows; it gives the current at which the wire melts, not a\n"
-        "rated current. A wire used as a fuse must be chosen with a margin below its melting\n"
-        "current.\n"
+        "The law gives the steady current at which a wire melts in 20 degree air, not a rated\n"
+        "current; it ignores the wire's length and any enclosure. A wire used as a fuse must be\n"
+        "chosen with a margin below its melting current. How hot the wire runs under a\n"
+        "load (--temperature), how long it takes to melt at a fault current (--wire or\n"
+        "--fuse-for), the least current that melts it within a time (--within), and which\n"
+        "wires carry a load and melt at a fault in time (--design) come from a heat balance\n"
+        "in air of any temperature (--ambient), described below.\n"
         "\n"
         "Each INPUT argument, or else each line of standard input, gives one line of output:\n"
         "the result, \"---\" for text that is not a positive number, or \"error: \" and the\n"
@@ -463,29 +591,44 @@ std::string HelpText() {
         "  0.25 SWG 34 0.234 AWG 31 0.226\n"
         "A thinner wire melts sooner, so a gauge not above the diameter is the safe side.\n"
         "\n"
-        "With --wire or --fuse-for, fuse-wire tells how fast that wire melts. At or below its\n"
-        "melting current by Preece's law it does not melt at all. Above it, the adiabatic law\n"
-        "of IEC 60949 gives the time in which the current heats the wire from the ambient\n"
-        "temperature ta to the melting point tm if no heat leaves it:\n"
-        "  t = (K S / I)^2 ln((tm + beta) / (ta + beta)),  S = pi d^2 / 4 (mm^2)\n"
-        "A real wire loses heat and takes longer, so this is the least time (\"at-least\").\n"
-        "The law is published for times up to 10 s; a longer time is marked \"beyond-range\".\n"
-        "With --within, a wire melts within t only at a current of at least the larger of\n"
-        "the adiabatic current for t and Preece's melting current; the line names the law\n"
-        "that decides. Numbers have three significant digits. Fields are separated by single\n"
-        "spaces: the number, its unit, then the marks:\n"
+        "With --wire or --fuse-for, fuse-wire answers by a heat balance of the bare wire in\n"
+        "still air: the Joule heat I^2 R(t), with the resistance rising as (beta + t), against\n"
+        "a loss h pi d (t - ta) to the air at ta, h fixed so that Preece's current holds the\n"
+        "wire at its melting point tm in 20 degree air. Its steady melting current in air at\n"
+        "ta is k d^(3/2) sqrt((tm - ta) / (tm - 20)); at or below it the wire does not melt.\n"
+        "Above it, the estimate is the balance's time from the start (ta, or with --load the\n"
+        "load's steady temperature) to tm, and beside it the adiabatic least time of IEC 60949,\n"
+        "in which the current heats the wire if no heat leaves it:\n"
+        "  t = (K S / I)^2 ln((tm + beta) / (t0 + beta)),  S = pi d^2 / 4 (mm^2)\n"
+        "The estimate leaves out conduction to the ends, radiation's fourth power and h's rise\n"
+        "with temperature; the least time is a bound. The law is published for 1 ms to 10 s;\n"
+        "a least time outside is marked \"beyond-range\" (for --within, a time outside).\n"
+        "With --within, the least current that melts the wire within t: the estimate, which\n"
+        "tends to the steady melting current for long times, and the adiabatic bound. With\n"
+        "--temperature, the steady temperature at a current. With --design=A and --load=L,\n"
+        "each INPUT is a time t: the diameters, in hundredths of a mm, of the wires whose\n"
+        "steady melting current is at least F L (--fusing-factor, default 2, that of\n"
+        "semi-enclosed fuse wire to BS 3036) and that melt at A within t from the load's\n"
+        "temperature, the SWG and AWG gauges between them, and the load's temperature on the\n"
+        "smallest and the largest; or \"none\" and the condition that fails. Numbers have\n"
+        "three significant digits. Fields are separated by single spaces: each number, its\n"
+        "unit, then what it is, then the marks:\n"
         "  does not melt\n"
-        "  0.081 s at-least\n"
-        "  15.7 s at-least beyond-range\n"
-        "  14.2 A at-least adiabatic\n"
-        "  10 A at-least Preece beyond-range\n"
-        "With --table or --csv, the wire's time-current table: a row per current (with\n"
-        "--within, a row per time, by default 1 ms to 10 s), and the marks in a column of\n"
-        "their own. By default the first current is the largest three-digit one not above\n"
-        "Preece's melting current, where the wire does not melt, and the rows go on from\n"
-        "there up to where the time is 1 ms. A wire that melts within 1 ms just above\n"
-        "Preece's current has no such rows: the table is the header alone, standard error\n"
-        "says why, and the exit status is 1.\n"
+        "  4.48 s estimate 1.67 s at-least\n"
+        "  0.00081 s estimate 0.00081 s at-least beyond-range\n"
+        "  16.4 A estimate 14.2 A at-least\n"
+        "  84.3 C steady\n"
+        "  0.25 0.4 mm SWG 28 29 30 31 32 33 AWG 27 28 29 30 load-temperature 84.3 33.2 C\n"
+        "  none too-slow 0.25 mm 0.072 s\n"
+        "and \"melts\", \"load melts\" (the load alone melts the wire).\n"
+        "With --table or --csv, the wire's time-current table: a row per current with the\n"
+        "estimate and the least time (with --within, a row per time, by default 1 ms to 10 s;\n"
+        "with --temperature, by default 0 to the steady melting current), and the marks in a\n"
+        "column of their own. By default the first current is the largest three-digit one not\n"
+        "above the steady melting current in the air, where the wire does not melt, and the\n"
+        "rows go on from there up to where the least time is 1 ms. A wire whose least time is\n"
+        "below 1 ms just above its steady melting current has no such rows: the table is the\n"
+        "header alone, standard error says why, and the exit status is 1.\n"
         "\n"
         "Materials (NAME or the window's caption, the constant k of Preece's law, and K in\n"
         "A s^(1/2)/mm^2, beta in K and the melting point tm in degrees Celsius of the\n"
@@ -529,9 +672,12 @@ std::string HelpText() {
         "  fuse-wire --diameter 0.25         10 (A for 0.25 mm of copper)\n"
         "  fuse-wire --gauges --table        the fuse ratings in copper, with SWG and AWG\n"
         "  fuse-wire --table --csv > fuses.csv\n"
-        "  fuse-wire --fuse-for 10 50        0.081 s at-least (10 A copper wire, 50 A)\n"
-        "  fuse-wire -w 0.25 --within 1      14.2 A at-least adiabatic\n"
-        "  fuse-wire -m tin -f 10 -a 200 50  0.0293 s at-least (tin from 200 degrees)\n"
+        "  fuse-wire --fuse-for 10 50        0.0831 s estimate 0.081 s at-least (50 A)\n"
+        "  fuse-wire -w 0.25 --within 1      16.4 A estimate 14.2 A at-least\n"
+        "  fuse-wire -m tin -f 10 -a 200 9   1 s estimate 0.904 s at-least (200 degree air)\n"
+        "  fuse-wire -f 10 -l 5 11           4.23 s estimate 1.44 s at-least (after 5 A)\n"
+        "  fuse-wire -f 10 -T 5              84.3 C steady\n"
+        "  fuse-wire -l 5 -D 50 1            0.25 0.45 mm SWG 27 ... (5 A load, 50 A in 1 s)\n"
         "  fuse-wire -f 10 --csv             the time-current table of the wire\n"
         "\n"
         "In the aligned table and in messages, a character of an input that a terminal would\n"

@@ -1,6 +1,8 @@
 #include "results.h"
 
 #include "arithmetic_error.h"
+#include "decimal_reader.h"
+#include "heat_balance.h"
 #include "fuse_calculation.h"
 #include "melting_current.h"
 
@@ -53,17 +55,84 @@ bool AppendMeltingResult(std::string& out, std::string_view input, Direction dir
     });
 }
 
-bool AppendMeltingFields(std::string& value, std::string& marks, std::string_view input,
-                         Direction direction, const MeltingWire& wire, Utf8Char separator) {
-    const std::size_t marksMark = marks.size();
-    const bool fault = AppendOrFault(value, [&] {
-        if (direction == Direction::kTimeToMelt) {
-            AppendTimeToMeltFields(value, marks, input, wire, separator);
-        } else {
-            AppendCurrentToMeltFields(value, marks, input, wire, separator);
+namespace {
+
+// The input as a number: positive, or (with `zero`) zero or positive; nothing for text that
+// is not one. Raises the reader's faults.
+std::optional<double> ReadInput(std::string_view text, bool zero) {
+    const DecimalReading reading = ReadDecimal(text);
+    const double value = StoreAsDouble(reading.value);
+    if (reading.errorPos != 0 || !(value > 0 || (zero && value == 0))) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+bool AppendHeatBalanceResult(std::string& out, std::string_view input, Direction direction,
+                             const HeatQuestion& q, Utf8Char separator) {
+    return AppendOrFault(out, [&] {
+        const std::optional<double> value =
+            ReadInput(input, direction == Direction::kSteadyTemperature);
+        if (!value) {
+            out += kRejectedText;
+            return;
+        }
+        switch (direction) {
+            case Direction::kSteadyTemperature:
+                AppendSteadyTemperatureText(out, SteadyTemperatureAt(*q.wire, *value), separator);
+                break;
+            case Direction::kCurrentToMelt:
+                AppendHeatBalanceCurrentText(out, CurrentToMeltWithin(*q.wire, q.load, *value),
+                                             separator);
+                break;
+            case Direction::kDesign:
+                AppendWireDesignText(out,
+                                     *DesignWire(q.preeceK, q.constants, q.air, q.load, q.fault,
+                                                 *value, q.fusingFactor),
+                                     separator);
+                break;
+            default:
+                AppendHeatBalanceTimeText(out, TimeToMeltFromLoad(*q.wire, q.load, *value),
+                                          separator);
+                break;
         }
     });
-    if (fault) marks.resize(marksMark);
+}
+
+bool AppendHeatBalanceCells(std::vector<std::string>& cells, std::string_view input,
+                            Direction direction, const HeatQuestion& q, Utf8Char separator) {
+    const bool temperature = direction == Direction::kSteadyTemperature;
+    std::string value;
+    std::string least;
+    std::string marks;
+    const bool fault = AppendOrFault(value, [&] {
+        const std::optional<double> read = ReadInput(input, temperature);
+        if (!read) {
+            value += kRejectedText;
+        } else if (temperature) {
+            const SteadyTemperature t = SteadyTemperatureAt(*q.wire, *read);
+            if (t.melts) {
+                value += kMelts;
+            } else {
+                AppendCelsius(value, t.temperature, separator);
+            }
+        } else if (direction == Direction::kCurrentToMelt) {
+            AppendHeatBalanceCurrentCells(value, least, marks,
+                                          CurrentToMeltWithin(*q.wire, q.load, *read), separator);
+        } else {
+            AppendHeatBalanceTimeCells(value, least, marks,
+                                       TimeToMeltFromLoad(*q.wire, q.load, *read), separator);
+        }
+    });
+    cells.push_back(std::move(value));
+    if (temperature) return fault;
+    // A fault's message fills the first cell and leaves the others empty.
+    if (fault) {
+        least.clear();
+        marks.clear();
+    }
+    cells.push_back(std::move(least));
+    cells.push_back(std::move(marks));
     return fault;
 }
 

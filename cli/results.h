@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "command_line.h"
 #include "melting_time.h"
@@ -24,10 +25,20 @@ bool AppendResult(std::string& out, std::string_view input, Direction direction,
 bool AppendMeltingResult(std::string& out, std::string_view input, Direction direction,
                          const MeltingWire& wire, Utf8Char separator);
 
-// The same answer as two table cells: the number (or "does not melt", "---", or "error: " and
-// the fault's message) and the marks (empty for those). Returns true for a fault.
-bool AppendMeltingFields(std::string& value, std::string& marks, std::string_view input,
-                         Direction direction, const MeltingWire& wire, Utf8Char separator);
+// Appends the heat balance's answer for one input (heat_balance.h): with the question's wire,
+// the steady temperature at a current (kSteadyTemperature), the estimate and the least time to
+// melt at a fault current from the load (kTimeToMelt) or the least currents within a time
+// (kCurrentToMelt); without, the design for a time (kDesign). "---" for text that is not a
+// positive number (a current of 0 is one for the temperature), "error: " and the fault's
+// message for an arithmetic fault. Returns true for a fault.
+bool AppendHeatBalanceResult(std::string& out, std::string_view input, Direction direction,
+                             const HeatQuestion& question, Utf8Char separator);
+
+// The same answer as table cells, taken from the answer's fields: the temperature alone, or
+// the estimate, the least value and the marks ("does not melt", "---" or "error: " and the
+// fault's message in the first, the others empty).
+bool AppendHeatBalanceCells(std::vector<std::string>& cells, std::string_view input,
+                            Direction direction, const HeatQuestion& question, Utf8Char separator);
 
 struct DiameterResult {
     bool fault = false;

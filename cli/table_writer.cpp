@@ -10,6 +10,7 @@
 #include "decimal_reader.h"
 #include "escaped.h"
 #include "fuse_ratings.h"
+#include "heat_balance.h"
 #include "materials.h"
 #include "melting_time.h"
 #include "results.h"
@@ -110,6 +111,19 @@ bool AppendCells(Row& row, std::string_view input, const Options& options) {
     return result.fault;
 }
 
+// The heat balance's columns: the input, the estimate and the least value beside it (the
+// adiabatic bound) with the marks, or the steady temperature.
+Row HeatBalanceHeader(Direction direction) {
+    switch (direction) {
+        case Direction::kSteadyTemperature:
+            return {"current (A)", "temperature (C)"};
+        case Direction::kCurrentToMelt:
+            return {"time (s)", "estimate (A)", "least current (A)", "marks"};
+        default:
+            return {"current (A)", "estimate (s)", "least time (s)", "marks"};
+    }
+}
+
 // Times for a table of the current that melts the wire within each, in s.
 constexpr std::string_view kMeltingTimes[] = {
     "0.001", "0.002", "0.005", "0.01", "0.02", "0.05", "0.1", "0.2", "0.5", "1", "2", "5", "10"};
@@ -120,69 +134,92 @@ std::string CurrentText(ThreeDigits current) {
     return text;
 }
 
-// Whether the wire melts at the current of a row, read from its text as the row reads it.
-bool MeltsAt(const MeltingWire& wire, const std::string& current) {
-    return TimeToMelt(wire, StoreAsDouble(ReadDecimal(current).value)).melts;
+// Whether the wire melts at the current of a row from the air's temperature, read from its
+// text as the row reads it.
+bool MeltsAt(const HeatBalanceWire& wire, const std::string& current) {
+    return TimeToMeltFromLoad(wire, 0, StoreAsDouble(ReadDecimal(current).value)).outcome ==
+           TimeOutcome::kMelts;
 }
 
-// The default currents of a wire's table: the largest three-digit current not above Preece's
-// melting current, where the wire does not melt, then the currents from there to where the
-// adiabatic time is 1 ms, spaced evenly in their logarithms. None when not even the first
-// current above Preece's takes 1 ms.
-std::vector<std::string> DefaultCurrents(const MeltingWire& wire) {
+// The default currents of a wire's time table: the largest three-digit current not above the
+// steady melting current in the air, where the wire does not melt, then the currents that melt
+// it up to where the adiabatic time is 1 ms, spaced evenly in their logarithms. None when no
+// current above the steady melting current has a least time of 1 ms or more.
+std::vector<std::string> DefaultCurrents(const MeltingWire& wire, const HeatBalanceWire& air) {
+    // The curve starts at Preece's current for the wire's k: scaled by
+    // sqrt((θm - θair) / (θm - 20)) it starts at the steady melting current in the air instead
+    // (the same at 20 °C). Positions only: what each row shows is computed from its text.
+    MeltingWire fromSteady = wire;
+    fromSteady.preeceK *= std::sqrt((air.meltingPoint - air.air) / (air.meltingPoint - 20));
     std::vector<std::string> currents;
-    ThreeDigits preece = PreeceCurrent(wire);
-    // Rounded to nearest, so one step down is not above the exact current.
-    if (MeltsAt(wire, CurrentText(preece))) {
-        preece = preece.digits == 100 ? ThreeDigits{999, preece.exponent - 1}
-                                      : ThreeDigits{preece.digits - 1, preece.exponent};
-    }
-    for (const ThreeDigits c : CurveCurrents(wire, HUGE_VAL, 0.001, 16)) {
+    for (const ThreeDigits c : CurveCurrents(fromSteady, HUGE_VAL, 0.001, 16)) {
         std::string text = CurrentText(c);
-        if (MeltsAt(wire, text)) currents.push_back(std::move(text));
+        if (MeltsAt(air, text)) currents.push_back(std::move(text));
     }
-    if (!currents.empty()) currents.insert(currents.begin(), CurrentText(preece));
+    if (currents.empty()) return currents;
+    ThreeDigits steady = SteadyMeltingCurrent(air);
+    // Rounded to nearest, so one step down is not above the exact current.
+    if (MeltsAt(air, CurrentText(steady))) {
+        steady = steady.digits == 100 ? ThreeDigits{999, steady.exponent - 1}
+                                      : ThreeDigits{steady.digits - 1, steady.exponent};
+    }
+    currents.insert(currents.begin(), CurrentText(steady));
     return currents;
 }
 
-// The table of a wire: a row per current with its least time to melt, or a row per time with
-// the least current that melts the wire within it; the answer's marks in a column of their own.
+// 0 to the steady melting current in the air, in tenths of it.
+std::vector<std::string> DefaultTemperatureCurrents(const HeatBalanceWire& air) {
+    const ThreeDigits steady = SteadyMeltingCurrent(air);
+    std::vector<std::string> currents{"0"};
+    for (int tenth = 1; tenth <= 10; ++tenth) {
+        long long digits = steady.digits * tenth;
+        int exponent = steady.exponent - 1;
+        if (digits >= 1000) {
+            digits = (digits + 5) / 10;
+            ++exponent;
+        }
+        currents.push_back(CurrentText(ThreeDigits{static_cast<int>(digits), exponent}));
+    }
+    return currents;
+}
+
+// The table of a wire: a row per current with the heat balance's estimate of the time to melt
+// and the adiabatic least time, a row per time with the least currents that melt the wire
+// within it, or a row per current with its steady temperature; the marks in a column of their
+// own.
 Table MakeMeltingTable(const Options& options) {
     const MeltingWire& wire = *options.wire;
-    const bool times = options.direction == Direction::kTimeToMelt;
+    const HeatBalanceWire& air = *options.heat->wire;
     Table table;
     std::vector<std::string> defaults;
     if (options.inputs.empty()) {
-        if (times) {
-            defaults = DefaultCurrents(wire);
+        if (options.direction == Direction::kSteadyTemperature) {
+            defaults = DefaultTemperatureCurrents(air);
+        } else if (options.direction == Direction::kTimeToMelt) {
+            defaults = DefaultCurrents(wire, air);
+            if (defaults.empty()) {
+                table.errors = true;
+                table.message =
+                    "fuse-wire: the wire's table has no rows: just above its steady melting "
+                    "current in the air, ";
+                table.message += CurrentText(SteadyMeltingCurrent(air));
+                table.message +=
+                    " A, its least time to melt is below 1 ms, where the table ends; give the "
+                    "currents as inputs\n";
+            }
         } else {
             defaults.assign(std::begin(kMeltingTimes), std::end(kMeltingTimes));
-        }
-        if (defaults.empty()) {
-            table.errors = true;
-            table.message =
-                "fuse-wire: the wire's table has no rows: just above its melting "
-                "current by Preece's law, ";
-            table.message += CurrentText(PreeceCurrent(wire));
-            table.message +=
-                " A, it melts within 1 ms, where the table ends; give the currents "
-                "as inputs\n";
         }
     }
     std::vector<std::string_view> inputs = options.inputs;
     if (inputs.empty()) inputs.assign(defaults.begin(), defaults.end());
 
-    std::vector<Row> rows{times ? Row{"current (A)", "time (s)", "marks"}
-                                : Row{"time (s)", "current (A)", "marks"}};
+    std::vector<Row> rows{HeatBalanceHeader(options.direction)};
     for (std::string_view input : inputs) {
         Row& row = rows.emplace_back(
             Row{options.layout == Layout::kCsv ? std::string(input) : Escaped(input)});
-        std::string value;
-        std::string marks;
-        table.errors |=
-            AppendMeltingFields(value, marks, input, options.direction, wire, options.separator);
-        row.push_back(std::move(value));
-        row.push_back(std::move(marks));
+        table.errors |= AppendHeatBalanceCells(row, input, options.direction, *options.heat,
+                                               options.separator);
     }
     table.text = options.layout == Layout::kCsv ? Csv(rows) : Aligned(rows);
     return table;

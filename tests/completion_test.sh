@@ -55,7 +55,7 @@ bash)
         "-mМе|-mМедь"
         "-dmal|-dmaluminium"
         "-m x|"
-        "-sd --t|--table"
+        "-sd --t|--temperature --table"
         "-s , --g|--gauges"
         "-- -|"
         "-- --m|"

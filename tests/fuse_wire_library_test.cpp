@@ -297,14 +297,26 @@ TEST(HelpText, ListsTheOptions) {
         "Options:\n"
         "  -m, --material=NAME  the wire material (default copper)\n"
         "  -d, --diameter       inputs are diameters in mm; prints melting currents in A\n"
-        "  -w, --wire=MM        inputs are fault currents in A; prints the least time in s\n"
-        "                       that a wire of diameter MM takes to melt\n"
+        "  -w, --wire=MM        inputs are fault currents in A; prints the time in s that\n"
+        "                       a wire of diameter MM takes to melt: the heat balance's\n"
+        "                       estimate and the adiabatic least time\n"
         "  -f, --fuse-for=A     the same for the wire that fuse-wire sizes for A (the\n"
         "                       diameter it prints for A, in hundredths of a mm)\n"
         "  -W, --within         with a wire, inputs are times in s; prints the least\n"
-        "                       current in A that melts the wire within each\n"
-        "  -a, --ambient=C      the wire's starting temperature in degrees Celsius\n"
-        "                       (default 20); below the material's melting point\n"
+        "                       current in A that melts the wire within each, estimated\n"
+        "                       and by the adiabatic bound\n"
+        "  -a, --ambient=C      the air's temperature in degrees Celsius (default 20),\n"
+        "                       the wire's start without a load; from -273.15 and below\n"
+        "                       the material's melting point\n"
+        "  -l, --load=A         the current that flows before the fault (default 0): the\n"
+        "                       wire starts at its steady temperature under it\n"
+        "  -T, --temperature    with a wire, inputs are currents in A; prints the wire's\n"
+        "                       steady temperature in degrees Celsius, or \"melts\"\n"
+        "  -D, --design=A       inputs are times in s; prints the wires that carry the\n"
+        "                       load (--load) and melt at the fault current A within each\n"
+        "  -F, --fusing-factor=F\n"
+        "                       for --design, the steady melting current in the air over\n"
+        "                       the load (default 2, BS 3036 fuse wire's); at least 1\n"
         "  -t, --table          a table with a column per material, a row per input; without\n"
         "                       inputs, the common fuse ratings 1 to 100 A (or, with\n"
         "                       --diameter, common wire diameters)\n"
@@ -345,26 +357,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MeltingCase{"Copper",
                     {"-f", "10", "5", "50", "500"},
-                    "does not melt\n0.081 s at-least\n0.00081 s at-least\n",
+                    "does not melt\n0.0831 s estimate 0.081 s at-least\n"
+                    "0.00081 s estimate 0.00081 s at-least beyond-range\n",
                     "",
                     0},
         MeltingCase{"Aluminium",
                     {"-m", "aluminium", "-f", "10", "-W", "0.01", "1", "20"},
-                    "118 A at-least adiabatic\n11.8 A at-least adiabatic\n"
-                    "9.79 A at-least Preece beyond-range\n",
+                    "118 A estimate 118 A at-least\n14.2 A estimate 11.8 A at-least\n"
+                    "9.79 A estimate 2.64 A at-least beyond-range\n",
                     "",
                     0},
-        MeltingCase{"Iron", {"-m", "iron", "--fuse-for=10", "50"}, "0.283 s at-least\n", "", 0},
+        MeltingCase{"Iron", {"-m", "iron", "--fuse-for=10", "50"}, "0.291 s estimate 0.283 s at-least\n", "", 0},
         MeltingCase{
-            "Tin", {"-m", "tin", "-f", "10", "-W", "1"}, "25.3 A at-least adiabatic\n", "", 0},
-        MeltingCase{"Nickelin", {"-m", "nickelin", "-f", "10", "50"}, "0.0528 s at-least\n", "", 0},
+            "Tin", {"-m", "tin", "-f", "10", "-W", "1"}, "26.4 A estimate 25.3 A at-least\n", "", 0},
+        MeltingCase{"Nickelin", {"-m", "nickelin", "-f", "10", "50"}, "0.0615 s estimate 0.0603 s at-least\n", "", 0},
         // The same wire given by its diameter, and its separator.
         MeltingCase{
-            "WireGivenByDiameter", {"-w", "0.25", "-s", ",", "50"}, "0,081 s at-least\n", "", 0},
-        // Tin from 200 degrees: 0.85 mm at 50 A, (55 * 0.567450 / 50)^2 * ln(440.93 / 409).
+            "WireGivenByDiameter", {"-w", "0.25", "-s", ",", "50"}, "0,0831 s estimate 0,081 s at-least\n", "", 0},
+        // Tin in 200 degree air: 0.85 mm at 50 A, (55 * 0.567450 / 50)^2 * ln(440.93 / 409).
         MeltingCase{"TinAmbient",
                     {"-m", "tin", "-f", "10", "-a", "200", "50"},
-                    "0.0293 s at-least\n",
+                    "0.0294 s estimate 0.0293 s at-least\n",
                     "",
                     0},
         MeltingCase{"RejectedAndFault",
@@ -374,44 +387,115 @@ INSTANTIATE_TEST_SUITE_P(
                     1},
         MeltingCase{"Csv",
                     {"-f", "10", "-c", "10", "20"},
-                    "current (A),time (s),marks\r\n10,does not melt,\r\n20,0.506,at-least\r\n",
+                    "current (A),estimate (s),least time (s),marks\r\n10,does not melt,,\r\n"
+                    "20,0.605,0.506,\r\n",
                     "",
                     0},
         // A fault fills the number's cell and leaves the marks empty.
         MeltingCase{"CsvWithAFault",
                     {"-w", "0.25", "-W", "-c", "1e400", "abc", "20"},
-                    "time (s),current (A),marks\r\n1e400,error: Floating point overflow,\r\n"
-                    "abc,---,\r\n20,10,at-least Preece beyond-range\r\n",
+                    "time (s),estimate (A),least current (A),marks\r\n"
+                    "1e400,error: Floating point overflow,,\r\nabc,---,,\r\n"
+                    "20,10,3.18,beyond-range\r\n",
                     "",
                     1},
-        // Iron, 0.25 mm: 30.184 / I^2 s (0.0120736 * 50^2), from 3.07 A, below Preece's 3.075 A
-        // (shown 3.08, 3.18 s), to sqrt(30184) = 173.7 A, shown 174 (0.997 ms).
-        MeltingCase{"TableFromPreeceToOneMillisecond",
+        // Iron, 0.25 mm: 30.184 / I^2 s (0.0120736 * 50^2), from 3.07 A, below the steady
+        // melting current in 20 degree air, Preece's 3.075 A (shown 3.08: 3.18 s; the estimate,
+        // just above it, 39.8 s), to sqrt(30184) = 173.7 A, shown 174 (0.997 ms, below the
+        // range).
+        MeltingCase{"TableFromSteadyMeltingCurrentToOneMillisecond",
                     {"-m", "iron", "-w", "0.25", "-c"},
-                    "current (A),time (s),marks\r\n3.07,does not melt,\r\n3.08,3.18,at-least\r\n"
-                    "4.02,1.87,at-least\r\n"
-                    "5.27,1.09,at-least\r\n6.89,0.636,at-least\r\n9.02,0.371,at-least\r\n"
-                    "11.8,0.217,at-least\r\n15.4,0.127,at-least\r\n20.2,0.074,at-least\r\n"
-                    "26.4,0.0433,at-least\r\n34.6,0.0252,at-least\r\n45.3,0.0147,at-least\r\n"
-                    "59.2,0.00861,at-least\r\n77.5,0.00503,at-least\r\n101,0.00296,at-least\r\n"
-                    "133,0.00171,at-least\r\n174,0.000997,at-least\r\n",
+                    "current (A),estimate (s),least time (s),marks\r\n3.07,does not melt,,\r\n"
+                    "3.08,39.8,3.18,\r\n"
+                    "4.02,3.25,1.87,\r\n5.27,1.42,1.09,\r\n6.89,0.735,0.636,\r\n"
+                    "9.02,0.402,0.371,\r\n11.8,0.227,0.217,\r\n15.4,0.131,0.127,\r\n"
+                    "20.2,0.0751,0.074,\r\n26.4,0.0437,0.0433,\r\n34.6,0.0253,0.0252,\r\n"
+                    "45.3,0.0148,0.0147,\r\n59.2,0.00863,0.00861,\r\n77.5,0.00503,0.00503,\r\n"
+                    "101,0.00296,0.00296,\r\n133,0.00171,0.00171,\r\n"
+                    "174,0.000997,0.000997,beyond-range\r\n",
                     "",
                     0},
-        // 0.0001 mm melts within 1 ms just above Preece's 0.08 mA: no current to show, said
-        // on standard error.
+        // In hot air the steady melting current decides: tin of the 10 A wire (0.85 mm) in
+        // 200 degree air melts at 3.89 A and above, so at 9 A.
+        MeltingCase{"TinInHotAirMelts",
+                    {"-m", "tin", "-f", "10", "-a", "200", "9"},
+                    "1 s estimate 0.904 s at-least\n",
+                    "",
+                    0},
+        // The 10 A copper wire after 5 A has flowed: it starts at 84.3 degrees.
+        MeltingCase{"FromALoad", {"-f", "10", "-l", "5", "11"}, "4.23 s estimate 1.44 s at-least\n", "", 0},
+        MeltingCase{"Temperatures",
+                    {"-f", "10", "-T", "-s", ",", "0", "5", "10", "10.1", "--", "-1"},
+                    "20 C steady\n84,3 C steady\n1080 C steady\nmelts\n---\n",
+                    "",
+                    0},
+        MeltingCase{"BelowFreezing", {"-f", "10", "-a", "-40", "-T", "0.5"}, "-39.6 C steady\n", "", 0},
+        MeltingCase{"TemperatureTable",
+                    {"-f", "10", "-T", "-c", "1", "2"},
+                    "current (A),temperature (C)\r\n1,22.1\r\n2,28.5\r\n",
+                    "",
+                    0},
+        MeltingCase{"Design",
+                    {"-l", "5", "-D", "50", "0.1", "0.01"},
+                    "0.25 0.26 mm SWG 33 AWG 30 load-temperature 84.3 75.6 C\n"
+                    "none too-slow 0.25 mm 0.072 s\n",
+                    "",
+                    0},
+        MeltingCase{"DesignFusingFactor",
+                    {"-l", "5", "-D", "50", "-F", "1.5", "1"},
+                    "0.21 0.45 mm SWG 27 28 29 30 31 32 33 34 35 AWG 26 27 28 29 30 31 "
+                    "load-temperature 151 29.1 C\n",
+                    "",
+                    0},
+        MeltingCase{"DesignNeverMelts", {"-l", "12", "-D", "10", "1"}, "none never-melts 0.45 mm\n", "", 0},
+        MeltingCase{"LoadMelts", {"-f", "10", "-l", "20", "11"}, "load melts\n", "", 0},
+        MeltingCase{"BelowAbsoluteZero",
+                    {"-m", "nickelin", "-a", "-273.16", "-w", "1", "100"},
+                    "",
+                    "fuse-wire: ambient temperature '-273.16' must be a number from -273.15 "
+                    "(absolute zero) and below 1280 (the melting point of nickelin), in degrees "
+                    "Celsius\nTry 'fuse-wire --help'.\n",
+                    2},
+        MeltingCase{"TemperatureWithoutWire",
+                    {"-T", "5"},
+                    "",
+                    "fuse-wire: option '--temperature' needs the wire: '--wire=MM' or "
+                    "'--fuse-for=A'\nTry 'fuse-wire --help'.\n",
+                    2},
+        MeltingCase{"DesignWithoutLoad",
+                    {"-D", "5", "1"},
+                    "",
+                    "fuse-wire: option '--design' needs the load: '--load=A'\n"
+                    "Try 'fuse-wire --help'.\n",
+                    2},
+        MeltingCase{"FusingFactorBelowOne",
+                    {"-l", "5", "-D", "50", "-F", "0.5", "1"},
+                    "",
+                    "fuse-wire: option '--fusing-factor' needs a number of at least 1, not '0.5'\n"
+                    "Try 'fuse-wire --help'.\n",
+                    2},
+        MeltingCase{"FusingFactorWithoutDesign",
+                    {"-f", "10", "-F", "2", "1"},
+                    "",
+                    "fuse-wire: option '--fusing-factor' goes with '--design'\n"
+                    "Try 'fuse-wire --help'.\n",
+                    2},
+        // 0.0001 mm melts within 1 ms just above its steady melting current in 20 degree air,
+        // Preece's 0.08 mA: no current to show, said on standard error.
         MeltingCase{"TableWithoutRows",
                     {"-w", "0.0001", "--table"},
-                    "current (A)  time (s)  marks\n",
-                    "fuse-wire: the wire's table has no rows: just above its melting current by "
-                    "Preece's law, 0.00008 A, it melts within 1 ms, where the table ends; give "
-                    "the currents as inputs\n",
+                    "current (A)  estimate (s)  least time (s)  marks\n",
+                    "fuse-wire: the wire's table has no rows: just above its steady melting "
+                    "current in the air, 0.00008 A, its least time to melt is below 1 ms, where "
+                    "the table ends; give the currents as inputs\n",
                     1},
+        // Tin in 231 degree air: 12.8 * 0.0001^1.5 * sqrt(0.93 / 211.93) = 8.48E-7 A.
         MeltingCase{"CsvWithoutRows",
-                    {"-m", "tin", "-a", "231", "-w", "0.01", "--csv"},
-                    "current (A),time (s),marks\r\n",
-                    "fuse-wire: the wire's table has no rows: just above its melting current by "
-                    "Preece's law, 0.0128 A, it melts within 1 ms, where the table ends; give "
-                    "the currents as inputs\n",
+                    {"-m", "tin", "-a", "231", "-w", "0.0001", "--csv"},
+                    "current (A),estimate (s),least time (s),marks\r\n",
+                    "fuse-wire: the wire's table has no rows: just above its steady melting "
+                    "current in the air, 8.48E-7 A, its least time to melt is below 1 ms, where the "
+                    "table ends; give the currents as inputs\n",
                     1},
         MeltingCase{"AmbientAtTinsMeltingPoint",
                     {"-m", "tin", "-f", "10", "-a", "231.93", "50"},
@@ -446,9 +530,12 @@ INSTANTIATE_TEST_SUITE_P(
                     2}),
     testing::kCaseName);
 
-// The first row of a wire's table is the largest three-digit current not above Preece's, where
-// the wire does not melt, whether Preece's current is one (10 A), rounds up (0.32 mm: 14.48 A,
-// shown 14.5) or rounds down (0.3 mm: 13.15 A, shown 13.1); the next row melts.
+// The first row of a wire's table is the largest three-digit current not above the steady
+// melting current in the air, where the wire does not melt, whether that current is one (10 A
+// in 20 degree air, Preece's), rounds up (0.32 mm: 14.48 A, shown 14.5) or rounds down (0.3 mm:
+// 13.15 A, shown 13.1), and in hot or cold air (the 10 A tin wire, 0.85 mm, in 200 degree air:
+// 12.8 * 0.85^1.5 * sqrt(31.93 / 211.93) = 3.894 A; the 10 A copper wire in -40 degree air:
+// 10 * sqrt(1124.62 / 1064.62) = 10.28 A); the next row melts.
 struct FirstRowsCase {
     std::string name;
     std::vector<std::string> args;
@@ -467,17 +554,25 @@ INSTANTIATE_TEST_SUITE_P(
     Wires, MeltingTableStart,
     ::testing::Values(FirstRowsCase{"PreeceIsThreeDigits",
                                     {"-f", "10", "-c"},
-                                    "current (A),time (s),marks\r\n10,does not melt,\r\n"
-                                    "12.9,1.22,at-least\r\n"},
+                                    "current (A),estimate (s),least time (s),marks\r\n"
+                                    "10,does not melt,,\r\n12.9,2.1,1.22,\r\n"},
                       FirstRowsCase{"PreeceRoundsUp",
                                     {"-w", "0.32", "-c"},
-                                    "current (A),time (s),marks\r\n14.4,does not melt,\r\n"
-                                    "14.5,2.59,at-least\r\n"},
+                                    "current (A),estimate (s),least time (s),marks\r\n"
+                                    "14.4,does not melt,,\r\n14.5,28.8,2.59,\r\n"},
                       FirstRowsCase{"PreeceRoundsDown",
                                     {"-w", "0.3", "-t"},
-                                    "current (A)       time (s)     marks\n"
+                                    "current (A)   estimate (s)  least time (s)  marks\n"
                                     "       13.1  does not melt\n"
-                                    "         17           1.45  at-least\n"}),
+                                    "         17            2.5            1.45\n"},
+                      FirstRowsCase{"HotAir",
+                                    {"-m", "tin", "-f", "10", "-a", "200", "-c"},
+                                    "current (A),estimate (s),least time (s),marks\r\n"
+                                    "3.89,does not melt,,\r\n5.17,4.07,2.74,\r\n"},
+                      FirstRowsCase{"ColdAir",
+                                    {"-f", "10", "-a", "-40", "-c"},
+                                    "current (A),estimate (s),least time (s),marks\r\n"
+                                    "10.2,does not melt,,\r\n10.3,24.4,2.22,\r\n"}),
     testing::kCaseName);
 
 }  // namespace

@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct KeptSeparatorCase {
     std::string name;
     std::string separator;
-    std::string csvTime;  // the CSV field of 0.081 s
+    std::string csvTimes;  // the CSV fields of 0.0831 s (the estimate) and 0.081 s (the least)
 };
 
 class FuseWireKeptSeparator : public ::testing::TestWithParam<KeptSeparatorCase> {};
@@ -268,35 +268,37 @@ TEST_P(FuseWireKeptSeparator, WritesTheNumberWithIt) {
     const KeptSeparatorCase& c = GetParam();
     const std::vector<std::string> args{"-f", "10", "-s", c.separator, "50", "5", "x"};
     const ProgramResult lines = FuseWire(args);
-    EXPECT_EQ(lines.out, WithSeparator("0%081 s at-least\ndoes not melt\n---\n", c.separator));
+    EXPECT_EQ(lines.out, WithSeparator("0%0831 s estimate 0%081 s at-least\ndoes not melt\n---\n",
+                                       c.separator));
     EXPECT_EQ(lines.status, 0);
     std::vector<std::string> tableArgs = args;
     tableArgs.push_back("--table");
     const ProgramResult table = FuseWire(tableArgs);
-    EXPECT_EQ(table.out, WithSeparator("current (A)       time (s)     marks\n"
-                                       "         50          0%081  at-least\n"
+    EXPECT_EQ(table.out, WithSeparator("current (A)   estimate (s)  least time (s)  marks\n"
+                                       "         50         0%0831           0%081\n"
                                        "          5  does not melt\n"
                                        "          x            ---\n",
                                        c.separator));
     EXPECT_EQ(table.status, 0);
     tableArgs.back() = "--csv";
     const ProgramResult csv = FuseWire(tableArgs);
-    EXPECT_EQ(csv.out, "current (A),time (s),marks\r\n50," + c.csvTime +
-                           ",at-least\r\n5,does not melt,\r\nx,---,\r\n");
+    EXPECT_EQ(csv.out, "current (A),estimate (s),least time (s),marks\r\n50," + c.csvTimes +
+                           ",\r\n5,does not melt,,\r\nx,---,,\r\n");
     EXPECT_EQ(csv.status, 0);
     EXPECT_EQ(lines.err + table.err + csv.err, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Separators, FuseWireKeptSeparator,
-    ::testing::Values(KeptSeparatorCase{"Point", ".", "0.081"},
-                      KeptSeparatorCase{"Comma", ",", "\"0,081\""},
-                      KeptSeparatorCase{"ArabicDecimalSeparator", "\u066B", "0\u066B081"},
-                      KeptSeparatorCase{"MiddleDot", "\u00B7", "0\u00B7081"},
-                      KeptSeparatorCase{"DecimalSeparatorKeyThreeBytes", "\u2396", "0\u2396081"},
-                      KeptSeparatorCase{"FourBytes", "\U00010140", "0\U00010140081"},
-                      KeptSeparatorCase{"Apostrophe", "'", "0'081"},
-                      KeptSeparatorCase{"QuoteInCsv", "\"", "\"0\"\"081\""}),
+    ::testing::Values(
+        KeptSeparatorCase{"Point", ".", "0.0831,0.081"},
+        KeptSeparatorCase{"Comma", ",", "\"0,0831\",\"0,081\""},
+        KeptSeparatorCase{"ArabicDecimalSeparator", "\u066B", "0\u066B0831,0\u066B081"},
+        KeptSeparatorCase{"MiddleDot", "\u00B7", "0\u00B70831,0\u00B7081"},
+        KeptSeparatorCase{"DecimalSeparatorKeyThreeBytes", "\u2396", "0\u23960831,0\u2396081"},
+        KeptSeparatorCase{"FourBytes", "\U00010140", "0\U000101400831,0\U00010140081"},
+        KeptSeparatorCase{"Apostrophe", "'", "0'0831,0'081"},
+        KeptSeparatorCase{"QuoteInCsv", "\"", "\"0\"\"0831\",\"0\"\"081\""}),
     testing::kCaseName);
 
 struct SpellingCase {
