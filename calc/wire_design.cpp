@@ -24,25 +24,13 @@ namespace {
 
 constexpr std::int64_t kMaxHundredths = 1'000'000'000'000'000;  // 10^13 mm
 
-template <class Attempt>
-bool DecideBool(Attempt attempt) {
-    if (const std::optional<bool> r = attempt(0.0, false)) return *r;
-    const extended::ArithmeticScope scope;
-#if FUSE_QUADRUPLE_IS_LONG_DOUBLE
-    return *attempt(0.0L, true);
-#else
-    if (const std::optional<bool> r = attempt(0.0L, false)) return *r;
-    return *attempt(Quadruple{}, true);
-#endif
-}
-
 // The diameter of h hundredths as the program holds every diameter: the double nearest h / 100.
 double HundredthsInMm(std::int64_t h) { return static_cast<double>(h) / 100; }
 
 // Whether the wire of h hundredths carries the load with the factor: its steady melting current
 // in the air is at least F times the load, p (θm - θair) >= (F I_L)^2 P (equality counts).
 bool CarriesLoad(const HeatBalanceWire& w, std::int64_t h, double load, double factor) {
-    return DecideBool([&](auto tag, bool last) -> std::optional<bool> {
+    return Decide([&](auto tag, bool last) -> std::optional<bool> {
         using T = decltype(tag);
         const WireTerms<T> terms = TermsOf(w, Exact<T>(HundredthsInMm(h)));
         const Bounded<T> fused = Exact<T>(factor) * Exact<T>(load);
@@ -59,7 +47,7 @@ bool CarriesLoad(const HeatBalanceWire& w, std::int64_t h, double load, double f
 // steady state (an estimate equal to the time counts).
 bool MeltsInTime(const HeatBalanceWire& w, std::int64_t h, double load, double fault,
                  double seconds) {
-    return DecideBool([&](auto tag, bool last) -> std::optional<bool> {
+    return Decide([&](auto tag, bool last) -> std::optional<bool> {
         using T = decltype(tag);
         const WireTerms<T> terms = TermsOf(w, Exact<T>(HundredthsInMm(h)));
         const Times<T> times = TimesOf(terms, Exact<T>(load), Exact<T>(fault));

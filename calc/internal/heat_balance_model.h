@@ -9,6 +9,7 @@
 
 #include "../heat_balance.h"
 #include "bounded.h"
+#include "extended_math.h"
 
 namespace fuse {
 
@@ -119,6 +120,27 @@ T EstimateOf(const HeatBalanceWire& w, double d, double load, T fault) {
 
 // I^2 <= k^2 d^3, decided exactly (melting_time.cpp): the steady melting current in 20 °C air.
 bool AtOrBelowPreece(double current, double k, double d);
+
+// The attempt in double with every call in it inlined, so that the bounds of exact operands
+// fold into constants: nearly every answer is decided here.
+template <class Attempt>
+[[gnu::flatten]] auto AttemptInDouble(const Attempt& attempt) {
+    return attempt(0.0, false);
+}
+
+// Runs attempt(T{}, last) in double, long double and quadruple precision until one decides;
+// the last must.
+template <class Attempt>
+auto Decide(const Attempt& attempt) {
+    if (auto r = AttemptInDouble(attempt)) return *r;
+    const extended::ArithmeticScope scope;
+#if FUSE_QUADRUPLE_IS_LONG_DOUBLE
+    return *attempt(0.0L, true);
+#else
+    if (auto r = attempt(0.0L, false)) return *r;
+    return *attempt(Quadruple{}, true);
+#endif
+}
 
 // Whether every value is a normal double: the double evaluation's bounds hold only then.
 inline bool AllNormal(std::initializer_list<double> values) {
