@@ -256,7 +256,7 @@ bool MeltsWithinAtHalfway(const HeatBalanceWire& wire, double load, double secon
         const Bounded<T> current =
             Exact<T>(static_cast<double>(2 * m + side)) * PowerOfTen<T>(n) / Exact<T>(2.0);
         const WireTerms<T> terms = TermsOf(wire, Exact<T>(wire.diameter));
-        const Times<T> times = TimesOf(terms, Exact<T>(load), current);
+        const Times<T> times = TimesOf<T, false>(terms, Exact<T>(load), current);
         if constexpr (std::is_same_v<T, double>) {
             if (!AllNormal({terms.preeceSquare.v, terms.adiabaticSquare.v, current.v * current.v,
                             times.estimate.v, times.fault.v})) {

@@ -50,7 +50,7 @@ bool MeltsInTime(const HeatBalanceWire& w, std::int64_t h, double load, double f
     return Decide([&](auto tag, bool last) -> std::optional<bool> {
         using T = decltype(tag);
         const WireTerms<T> terms = TermsOf(w, Exact<T>(HundredthsInMm(h)));
-        const Times<T> times = TimesOf(terms, Exact<T>(load), Exact<T>(fault));
+        const Times<T> times = TimesOf<T, false>(terms, Exact<T>(load), Exact<T>(fault));
         if constexpr (std::is_same_v<T, double>) {
             if (!AllNormal({terms.preeceSquare.v, terms.adiabaticSquare.v, times.estimate.v,
                             times.load.v, times.fault.v})) {
@@ -79,28 +79,29 @@ double TimeDiameter(const HeatBalanceWire& w, double load, double fault, double 
         (w.meltingPoint - 20.0) / (w.preeceK * w.preeceK * (w.meltingPoint - w.air));
     double lo = std::log(load * load * scale) / 3;
     double hi = std::log(fault * fault * scale) / 3;
-    const auto excess = [&](double s) {
-        return std::log(EstimateOf<double>(w, std::exp(s), load, fault) / seconds);
-    };
+    // The diameters at the ends, kept beside their logarithms: one exponential per step.
+    double dLo = std::exp(lo);
+    double dHi = std::exp(hi);
     double fLo = -HUGE_VAL;
     double fHi = HUGE_VAL;
     int side = 0;
     // Only the hundredth below the root matters: done when both ends lie in the same one.
-    const auto sameHundredth = [](double a, double b) {
-        return std::floor(std::exp(a) * 100) == std::floor(std::exp(b) * 100);
-    };
-    for (int i = 0; i < 200 && hi - lo > 1e-12 && !sameHundredth(lo, hi); ++i) {
+    for (int i = 0; i < 200 && hi - lo > 1e-12 && std::floor(dLo * 100) != std::floor(dHi * 100);
+         ++i) {
         double mid = std::isfinite(fLo) && std::isfinite(fHi) ? hi - fHi * (hi - lo) / (fHi - fLo)
                                                               : (lo + hi) / 2;
         if (!(mid > lo && mid < hi)) mid = (lo + hi) / 2;
-        const double f = excess(mid);
+        const double d = std::exp(mid);
+        const double f = std::log(EstimateOf<double>(w, d, load, fault) / seconds);
         if (std::isnan(f) || f < 0) {
             lo = mid;
+            dLo = d;
             fLo = std::isnan(f) ? -HUGE_VAL : f;
             if (side == 1) fHi /= 2;
             side = 1;
         } else {
             hi = mid;
+            dHi = d;
             fHi = f;
             if (side == -1) fLo /= 2;
             side = -1;

@@ -79,7 +79,9 @@ struct Times {
     Bounded<T> least;
 };
 
-template <class T>
+// With `withLeast` false the least time is left out (zero), for the comparisons that need only
+// the estimate.
+template <class T, bool withLeast = true>
 Times<T> TimesOf(const WireTerms<T>& t, Bounded<T> load, Bounded<T> fault) {
     Times<T> r;
     r.load = SteadyMargin(t, load);
@@ -91,8 +93,12 @@ Times<T> TimesOf(const WireTerms<T>& t, Bounded<T> load, Bounded<T> fault) {
     const Bounded<T> b = startLoss * squares;
     const Bounded<T> common = t.adiabaticSquare * r.load;
     r.estimate = common * t.aboveTwenty * LnRatioOverDifference(a, b, a - b);
-    const Bounded<T> startAir = t.preeceSquare * t.airPlusBeta;
-    r.least = common * LnRatioOverDifference(denominator, startAir, r.load) / (fault * fault);
+    if constexpr (withLeast) {
+        const Bounded<T> startAir = t.preeceSquare * t.airPlusBeta;
+        r.least = common * LnRatioOverDifference(denominator, startAir, r.load) / (fault * fault);
+    } else {
+        r.least = Exact<T>(0.0);
+    }
     return r;
 }
 
