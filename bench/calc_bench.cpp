@@ -115,8 +115,11 @@ void BM_WireAndTimeToMelt(benchmark::State& state) {
 }
 BENCHMARK(BM_WireAndTimeToMelt);
 
-// The heat balance's answers on a wire prepared once: the steady temperature at a current,
-// and the estimate and least time at a fault from a load (three digits and marks each).
+// The heat balance's answers on a wire prepared once (0.25 mm copper in 20 °C air, whose
+// steady melting current is 10 A): the steady temperature at 5, 7.5 and 9 A, and the estimate
+// and least time from a 5 A load at faults of 11 A (near the steady melting current, where the
+// estimate's logarithm is long), 20 and 50 A; three digits and marks each. The inputs take
+// turns, and nothing is kept between calls, so every call computes its answer afresh.
 void BM_SteadyTemperature(benchmark::State& state) {
     const fuse::HeatBalanceWire wire =
         *fuse::MakeHeatBalanceWire(0.25, 80.0, fuse::kAdiabaticConstants[0], 20.0);
@@ -141,7 +144,9 @@ void BM_TimeToMeltFromLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_TimeToMeltFromLoad);
 
-// One design: the range of diameters, its gauges and the load's temperatures.
+// One design: the range of diameters, its gauges and the load's temperatures, for copper in
+// 20 °C air, loads of 4.5, 5.5 and 6.5 A in turn, a 50 A fault and 1 s (ranges of about
+// 0.1 to 0.3 mm with a few gauges each): the root search and every decided hundredth.
 void BM_DesignWire(benchmark::State& state) {
     const double loads[] = {4.5, 5.5, 6.5};
     std::size_t i = 0;

@@ -73,20 +73,6 @@ namespace {
 constexpr double kLongestInRange = 10.0;    // s: the adiabatic law's published range ends here
 constexpr double kShortestInRange = 0.001;  // and starts here (Onderdonk's 1 ms to 10 s)
 
-// Runs attempt(T{}, last) in double, long double and quadruple precision until one decides;
-// the last must.
-template <class Attempt>
-auto Decide(Attempt attempt) {
-    if (auto r = attempt(0.0, false)) return *r;
-    const extended::ArithmeticScope scope;
-#if FUSE_QUADRUPLE_IS_LONG_DOUBLE
-    return *attempt(0.0L, true);
-#else
-    if (auto r = attempt(0.0L, false)) return *r;
-    return *attempt(Quadruple{}, true);
-#endif
-}
-
 template <class T>
 std::optional<ThreeDigits> DigitsOf(Bounded<T> x, int power, bool last) {
     const T bound = RelativeBound(x);
@@ -270,7 +256,7 @@ bool MeltsWithinAtHalfway(const HeatBalanceWire& wire, double load, double secon
         const Bounded<T> current =
             Exact<T>(static_cast<double>(2 * m + side)) * PowerOfTen<T>(n) / Exact<T>(2.0);
         const WireTerms<T> terms = TermsOf(wire, Exact<T>(wire.diameter));
-        const Times<T> times = TimesOf(terms, Exact<T>(load), current);
+        const Times<T> times = TimesOf<T, false>(terms, Exact<T>(load), current);
         if constexpr (std::is_same_v<T, double>) {
             if (!AllNormal({terms.preeceSquare.v, terms.adiabaticSquare.v, current.v * current.v,
                             times.estimate.v, times.fault.v})) {

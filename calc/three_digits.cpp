@@ -108,7 +108,10 @@ Scaled<T> ScaleToThreeDigits(T x, int power) {
     }
     const double log10x = (binaryExponent - 0.5) * 0.30102999566398120;
     Scaled<T> s{};
-    s.exponent = static_cast<int>(std::floor(log10x / power)) - 2;
+    // floor without the library call: log10x lies far inside int's range.
+    const double estimate = log10x / power;
+    const int truncated = static_cast<int>(estimate);
+    s.exponent = truncated - (truncated > estimate ? 1 : 0) - 2;
     for (int attempt = 0; attempt < 4; ++attempt) {
         s.roundings = 0;
         s.w = ScaleByPowerOfTen(x, -power * s.exponent, s.roundings);
@@ -124,7 +127,8 @@ Scaled<T> ScaleToThreeDigits(T x, int power) {
     // through double, then moved by exact comparisons with the half-way points' powers, so
     // that the rounding of w itself is never lost in the conversion.
     const double guess = static_cast<double>(s.w);
-    s.digits = std::llround(power == 1 ? guess : std::sqrt(guess));
+    // Positive and below 10^6: a rounding by truncation, without the library call.
+    s.digits = static_cast<long long>((power == 1 ? guess : std::sqrt(guess)) + 0.5);
     const auto halfway = [power](long long m, int side) {
         return Power(static_cast<T>(m) + static_cast<T>(side) / 2, power);
     };
@@ -140,14 +144,16 @@ ThreeDigits DigitsOf(long long m, int exponent) {
 }
 
 // Why a decision holds. Let u be the format's unit roundoff and X the exact value. x = X (1 + a)
-// with |a| <= bound; w is x scaled by r roundings, so w = W (1 + b) with W = X / 10^(power n)
-// and |b| <= 1.01 (bound + r u) while that is small. The values of Y = X^(1/power) / 10^n from
+// with |a| <= bound; w is x scaled by r roundings, so w = W (1 + b), W = X / 10^(power n), with
+// |b| <= 1.01 (bound + r u) while that is small. The values of Y = X^(1/power) / 10^n from
 // m - 1/2 to m + 1/2 round to the candidate m (for 100 and 1000, a value just outside, from
 // 99.95 or up to 1005, rounds to the same three digits at the next power of ten, so the
-// narrower interval is safe). Their powers are exact; the ratios w / (m +- 1/2)^power take
-// one rounding more, and 1 -+ M one more: the ratio to the upper end at most 1 - M and to the
-// lower one at least 1 + M, with M = 1.01 (bound + (r + 2) u), put W, and with it Y, strictly
-// between them.
+// narrower interval is safe). Their powers L and U are exact, and w lies between them, within
+// a factor of 2 of each, so that the distances from w to them are exact (Sterbenz). Were W at
+// or above U, w = W (1 + b) would be at least U (1 - |b|): U - w at most U |b|; were W at or
+// below L, w - L would be at most L |b|. With M = 1.01 (bound + (r + 2) u), the products U M and L
+// M round to more than U |b| and L |b|: distances of at least those put W, and with it Y, strictly
+// between L and U. No quotient is taken.
 template <class T>
 std::optional<ThreeDigits> Decide(T x, int power, T bound) {
     if (!(x > 0) || !(x <= static_cast<T>(std::numeric_limits<long double>::max()))) {
@@ -160,7 +166,7 @@ std::optional<ThreeDigits> Decide(T x, int power, T bound) {
     const T m = static_cast<T>(s.digits);
     const T upper = Power(m + static_cast<T>(0.5), power);
     const T lower = Power(m - static_cast<T>(0.5), power);
-    if (s.w / upper <= 1 - margin && s.w / lower >= 1 + margin) {
+    if (upper - s.w >= upper * margin && s.w - lower >= lower * margin) {
         return DigitsOf(s.digits, s.exponent);
     }
     return std::nullopt;

@@ -24,25 +24,13 @@ namespace {
 
 constexpr std::int64_t kMaxHundredths = 1'000'000'000'000'000;  // 10^13 mm
 
-template <class Attempt>
-bool DecideBool(Attempt attempt) {
-    if (const std::optional<bool> r = attempt(0.0, false)) return *r;
-    const extended::ArithmeticScope scope;
-#if FUSE_QUADRUPLE_IS_LONG_DOUBLE
-    return *attempt(0.0L, true);
-#else
-    if (const std::optional<bool> r = attempt(0.0L, false)) return *r;
-    return *attempt(Quadruple{}, true);
-#endif
-}
-
 // The diameter of h hundredths as the program holds every diameter: the double nearest h / 100.
 double HundredthsInMm(std::int64_t h) { return static_cast<double>(h) / 100; }
 
 // Whether the wire of h hundredths carries the load with the factor: its steady melting current
 // in the air is at least F times the load, p (θm - θair) >= (F I_L)^2 P (equality counts).
 bool CarriesLoad(const HeatBalanceWire& w, std::int64_t h, double load, double factor) {
-    return DecideBool([&](auto tag, bool last) -> std::optional<bool> {
+    return Decide([&](auto tag, bool last) -> std::optional<bool> {
         using T = decltype(tag);
         const WireTerms<T> terms = TermsOf(w, Exact<T>(HundredthsInMm(h)));
         const Bounded<T> fused = Exact<T>(factor) * Exact<T>(load);
@@ -59,10 +47,10 @@ bool CarriesLoad(const HeatBalanceWire& w, std::int64_t h, double load, double f
 // steady state (an estimate equal to the time counts).
 bool MeltsInTime(const HeatBalanceWire& w, std::int64_t h, double load, double fault,
                  double seconds) {
-    return DecideBool([&](auto tag, bool last) -> std::optional<bool> {
+    return Decide([&](auto tag, bool last) -> std::optional<bool> {
         using T = decltype(tag);
         const WireTerms<T> terms = TermsOf(w, Exact<T>(HundredthsInMm(h)));
-        const Times<T> times = TimesOf(terms, Exact<T>(load), Exact<T>(fault));
+        const Times<T> times = TimesOf<T, false>(terms, Exact<T>(load), Exact<T>(fault));
         if constexpr (std::is_same_v<T, double>) {
             if (!AllNormal({terms.preeceSquare.v, terms.adiabaticSquare.v, times.estimate.v,
                             times.load.v, times.fault.v})) {
@@ -91,28 +79,29 @@ double TimeDiameter(const HeatBalanceWire& w, double load, double fault, double 
         (w.meltingPoint - 20.0) / (w.preeceK * w.preeceK * (w.meltingPoint - w.air));
     double lo = std::log(load * load * scale) / 3;
     double hi = std::log(fault * fault * scale) / 3;
-    const auto excess = [&](double s) {
-        return std::log(EstimateOf<double>(w, std::exp(s), load, fault) / seconds);
-    };
+    // The diameters at the ends, kept beside their logarithms: one exponential per step.
+    double dLo = std::exp(lo);
+    double dHi = std::exp(hi);
     double fLo = -HUGE_VAL;
     double fHi = HUGE_VAL;
     int side = 0;
     // Only the hundredth below the root matters: done when both ends lie in the same one.
-    const auto sameHundredth = [](double a, double b) {
-        return std::floor(std::exp(a) * 100) == std::floor(std::exp(b) * 100);
-    };
-    for (int i = 0; i < 200 && hi - lo > 1e-12 && !sameHundredth(lo, hi); ++i) {
+    for (int i = 0; i < 200 && hi - lo > 1e-12 && std::floor(dLo * 100) != std::floor(dHi * 100);
+         ++i) {
         double mid = std::isfinite(fLo) && std::isfinite(fHi) ? hi - fHi * (hi - lo) / (fHi - fLo)
                                                               : (lo + hi) / 2;
         if (!(mid > lo && mid < hi)) mid = (lo + hi) / 2;
-        const double f = excess(mid);
+        const double d = std::exp(mid);
+        const double f = std::log(EstimateOf<double>(w, d, load, fault) / seconds);
         if (std::isnan(f) || f < 0) {
             lo = mid;
+            dLo = d;
             fLo = std::isnan(f) ? -HUGE_VAL : f;
             if (side == 1) fHi /= 2;
             side = 1;
         } else {
             hi = mid;
+            dHi = d;
             fHi = f;
             if (side == -1) fLo /= 2;
             side = -1;

@@ -13,7 +13,10 @@
 // Infinities and NaNs come from double's: std::numeric_limits knows nothing of __float128.
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "quadruple.h"
 
@@ -49,14 +52,20 @@ struct SeriesCoefficients {
     }
 };
 
+// The exponent e of a positive normal double x = f 2^e, f in [1/2, 1), as std::frexp gives it,
+// read from the bits without a library call (for a subnormal, -1022: still at most 2^e).
+inline int BinaryExponent(double x) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return static_cast<int>((bits >> 52) & 0x7ff) - 1022;
+}
+
 template <class T>
 T AtanhOverZ(T w) {
     static constexpr SeriesCoefficients<T> kCoefficients;
     // j with w <= 2^-j, from w's binary exponent (through double, whose range holds w <= 1/9
-    // down to 2^-1022; below that one term is plenty).
-    int j = 0;
-    std::frexp(static_cast<double>(w), &j);
-    j = j < -1000 ? 1000 : -j;
+    // down to 2^-1022; below that, and for 0, j = 1022 and one term is plenty).
+    const int j = -BinaryExponent(static_cast<double>(w));
     int terms = j >= 3 ? (kSignificandBits<T> + 7 + j - 1) / j + 1 : kSeriesTerms<T>;
     if (terms > kSeriesTerms<T>) terms = kSeriesTerms<T>;
     terms += terms & 1;
@@ -102,7 +111,11 @@ Bounded<T> operator/(Bounded<T> a, Bounded<T> b) {
 
 template <class T>
 T Magnitude(T x) {
-    return x < 0 ? -x : x;
+    if constexpr (std::is_same_v<T, double> || std::is_same_v<T, long double>) {
+        return std::fabs(x);  // one instruction rather than a branch
+    } else {
+        return x < 0 ? -x : x;
+    }
 }
 
 // Kept inline: each answer takes a dozen of these.
@@ -178,6 +191,15 @@ Bounded<T> LnRatioOverDifference(Bounded<T> a, Bounded<T> b, Bounded<T> differen
     T s = ratio.v;
     constexpr T kBig = static_cast<T>(0x1p60);
     constexpr T kSmall = static_cast<T>(0x1p-60);
+    if constexpr (std::is_same_v<T, double>) {
+        // s = ratio 2^-j in [1, 2): the exponent's bits read into j and replaced by 0's (the
+        // ratio is normal here).
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &s, sizeof bits);
+        j = static_cast<int>(bits >> 52) - 1023;
+        bits = (bits & 0x000f'ffff'ffff'ffffULL) | 0x3ff0'0000'0000'0000ULL;
+        std::memcpy(&s, &bits, sizeof s);
+    }
     for (; s >= kBig; s *= kSmall) j += 60;  // exact scalings by powers of two
     for (; s >= 2; s *= static_cast<T>(0.5)) ++j;
     if (s > static_cast<T>(1.4142135623730950488)) {

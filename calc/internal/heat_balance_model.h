@@ -9,6 +9,7 @@
 
 #include "../heat_balance.h"
 #include "bounded.h"
+#include "extended_math.h"
 
 namespace fuse {
 
@@ -78,7 +79,9 @@ struct Times {
     Bounded<T> least;
 };
 
-template <class T>
+// With `withLeast` false the least time is left out (zero), for the comparisons that need only
+// the estimate.
+template <class T, bool withLeast = true>
 Times<T> TimesOf(const WireTerms<T>& t, Bounded<T> load, Bounded<T> fault) {
     Times<T> r;
     r.load = SteadyMargin(t, load);
@@ -90,8 +93,12 @@ Times<T> TimesOf(const WireTerms<T>& t, Bounded<T> load, Bounded<T> fault) {
     const Bounded<T> b = startLoss * squares;
     const Bounded<T> common = t.adiabaticSquare * r.load;
     r.estimate = common * t.aboveTwenty * LnRatioOverDifference(a, b, a - b);
-    const Bounded<T> startAir = t.preeceSquare * t.airPlusBeta;
-    r.least = common * LnRatioOverDifference(denominator, startAir, r.load) / (fault * fault);
+    if constexpr (withLeast) {
+        const Bounded<T> startAir = t.preeceSquare * t.airPlusBeta;
+        r.least = common * LnRatioOverDifference(denominator, startAir, r.load) / (fault * fault);
+    } else {
+        r.least = Exact<T>(0.0);
+    }
     return r;
 }
 
@@ -119,6 +126,27 @@ T EstimateOf(const HeatBalanceWire& w, double d, double load, T fault) {
 
 // I^2 <= k^2 d^3, decided exactly (melting_time.cpp): the steady melting current in 20 °C air.
 bool AtOrBelowPreece(double current, double k, double d);
+
+// The attempt in double with every call in it inlined, so that the bounds of exact operands
+// fold into constants: nearly every answer is decided here.
+template <class Attempt>
+[[gnu::flatten]] auto AttemptInDouble(const Attempt& attempt) {
+    return attempt(0.0, false);
+}
+
+// Runs attempt(T{}, last) in double, long double and quadruple precision until one decides;
+// the last must.
+template <class Attempt>
+auto Decide(const Attempt& attempt) {
+    if (auto r = AttemptInDouble(attempt)) return *r;
+    const extended::ArithmeticScope scope;
+#if FUSE_QUADRUPLE_IS_LONG_DOUBLE
+    return *attempt(0.0L, true);
+#else
+    if (auto r = attempt(0.0L, false)) return *r;
+    return *attempt(Quadruple{}, true);
+#endif
+}
 
 // Whether every value is a normal double: the double evaluation's bounds hold only then.
 inline bool AllNormal(std::initializer_list<double> values) {
