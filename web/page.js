@@ -4,7 +4,7 @@
 // of the texts (page_texts.js). The address holds what is on the screen: the language, the
 // material and the inputs calculated, so that a result can be bookmarked and sent.
 import createCalculation from './page_calculation.js';
-import { drawMeltingCurve } from './melting_curve.js';
+import { drawMeltingCurve, timeBeyondDrawing } from './melting_curve.js';
 import { defaultLanguage, texts } from './page_texts.js';
 
 const decimalSeparator = (() => {
@@ -132,6 +132,9 @@ function showSpeed() {
     if (speed.fault !== null) {
         caption.push(fill(text('curve.faultTime'), { current: speed.fault, time: timeWords }));
     }
+    const beyond = speed.faultPoint && timeBeyondDrawing(speed.faultPoint[1]);
+    if (beyond === 'below') caption.push(text('curve.faultBelow'));
+    if (beyond === 'above') caption.push(text('curve.faultAbove'));
     $('curve-caption').textContent = caption.join(' ');
     const [preeceValue, ...points] = speed.curve;
     drawMeltingCurve($('curve'), {
@@ -146,7 +149,8 @@ function showSpeed() {
 }
 
 // The time to melt at the fault field's current. The drawing's point is the answer written
-// with "."; it is drawn where it lies within the time axis (1 ms to 100 s).
+// with "." (none where the wire does not melt); beyond the time axis (1 ms to 100 s) the
+// drawing marks it at the edge.
 function calculateTime(call) {
     const fault = $('fault').value;
     const input = `${speed.sizedFor}\n\n${fault}`;
@@ -155,10 +159,9 @@ function calculateTime(call) {
     if (answer.fault) return;
     const [seconds, unit] = call('_page_time_to_melt', input, speed.materialIndex, 0x2e)
         .text.split(' ');
-    const onAxis = unit === 's' && Number(seconds) >= 1e-3 && Number(seconds) <= 100;
     speed.timeShown = answer.text;
     speed.fault = answer.text === '---' ? null : fault;
-    speed.faultPoint = onAxis ? [Number(fault), Number(seconds)] : null;
+    speed.faultPoint = unit === 's' ? [Number(fault), Number(seconds)] : null;
     shown.fault = fault;
 }
 

@@ -39,19 +39,24 @@ export const texts = {
         'speed.result': 'Time to melt:',
         'speed.atLeast': 'at least {time}\u00a0s',
         'speed.doesNotMelt': 'does not melt',
-        'speed.beyondRange': '(beyond the law\'s range, which ends at 10 s)',
+        'speed.beyondRange': '(beyond the law\'s range, which ends at 10\u00a0s)',
         'curve.name': 'Time-current curve of the wire',
         'curve.current': 'Current',
         'curve.time': 'Time',
-        'curve.preece': 'does not melt below {current} A',
+        // Its two lines, beside Preece's line on the drawing.
+        'curve.preece': 'does not melt\nat {current}\u00a0A or below',
         // Decade labels: a unit per power of 1000, from 10^-6 up (no decimal point to write).
         'curve.amperes': ['µA', 'mA', 'A', 'kA', 'MA', 'GA'],
         'curve.seconds': ['µs', 'ms', 's'],
-        'curve.wire': '{material} wire, {diameter} mm, starting at 20 °C.',
-        'curve.preeceLaw': 'By Preece\'s law it does not melt at {current} A or below.',
+        'curve.wire': '{material} wire, {diameter}\u00a0mm, starting at 20\u00a0°C.',
+        'curve.preeceLaw': 'By Preece\'s law it does not melt at {current}\u00a0A or below.',
         'curve.adiabatic': 'Above that, it melts no sooner than heating without loss allows '
-            + '(the adiabatic law): the curve falls to {time} s at {current} A.',
-        'curve.faultTime': 'At the fault current of {current} A: {time}.',
+            + '(the adiabatic law): the curve falls to {time}\u00a0s at {current}\u00a0A.',
+        'curve.faultTime': 'At the fault current of {current}\u00a0A: {time}.',
+        'curve.faultBelow': 'That is shorter than 1\u00a0ms, the shortest time drawn: an arrow '
+            + 'at the drawing\'s lower edge stands for the point.',
+        'curve.faultAbove': 'That is longer than 100\u00a0s, the longest time drawn: an arrow '
+            + 'at the drawing\'s upper edge stands for the point.',
         'ratings.title': 'Common fuse ratings:',
         'ratings.current': 'Rating (A)',
         'ratings.diameter': 'Diameter (mm)',
@@ -90,20 +95,25 @@ export const texts = {
         'speed.result': 'Время плавления:',
         'speed.atLeast': 'не менее {time}\u00a0с',
         'speed.doesNotMelt': 'не плавится',
-        'speed.beyondRange': '(за пределами применимости формулы: она верна до 10 с)',
+        'speed.beyondRange': '(за пределами применимости формулы: она верна до 10\u00a0с)',
         'curve.name': 'Время-токовая характеристика вставки',
         'curve.current': 'Ток',
         'curve.time': 'Время',
-        'curve.preece': 'не плавится ниже {current} А',
+        'curve.preece': 'не плавится\nпри {current}\u00a0А и ниже',
         'curve.amperes': ['мкА', 'мА', 'А', 'кА', 'МА', 'ГА'],
         'curve.seconds': ['мкс', 'мс', 'с'],
-        'curve.wire': 'Материал провода: {material}; диаметр {diameter} мм; начальная '
-            + 'температура 20 °C.',
-        'curve.preeceLaw': 'По формуле Приса при токе {current} А и ниже вставка не плавится.',
+        'curve.wire': 'Материал провода: {material}; диаметр {diameter}\u00a0мм; начальная '
+            + 'температура 20\u00a0°C.',
+        'curve.preeceLaw': 'По формуле Приса при токе {current}\u00a0А и ниже вставка не '
+            + 'плавится.',
         'curve.adiabatic': 'При большем токе вставка плавится не быстрее, чем при нагреве без '
-            + 'отдачи тепла (адиабатический закон): кривая опускается до {time} с при '
-            + '{current} А.',
-        'curve.faultTime': 'При токе КЗ {current} А: {time}.',
+            + 'отдачи тепла (адиабатический закон): кривая опускается до {time}\u00a0с при '
+            + '{current}\u00a0А.',
+        'curve.faultTime': 'При токе КЗ {current}\u00a0А: {time}.',
+        'curve.faultBelow': 'Это меньше 1\u00a0мс, наименьшего времени на графике: точку '
+            + 'заменяет стрелка у нижнего края графика.',
+        'curve.faultAbove': 'Это больше 100\u00a0с, наибольшего времени на графике: точку '
+            + 'заменяет стрелка у верхнего края графика.',
         'ratings.title': 'Обычные номиналы:',
         'ratings.current': 'Ток (А)',
         'ratings.diameter': 'Диаметр (мм)',

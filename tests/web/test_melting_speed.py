@@ -2,32 +2,43 @@
 wire's time-current curve and its description, in both languages, against fuse-wire's wire
 options (--fuse-for, --within)."""
 
+import csv
+import io
 import urllib.parse
 
 from selenium.webdriver.common.by import By
 
 from page_test import PageSession, native
 
-# Each language's words around fuse-wire's numbers.
+# Each language's words around fuse-wire's numbers, as the page's text holds them: a number and
+# its unit joined by a no-break space, so that no line breaks between them.
 WORDS = {
-    "en": {"at-least": "at least {} s", "does not melt": "does not melt",
-           "beyond-range": "(beyond the law's range, which ends at 10 s)",
-           "caption": "{material} wire, {diameter} mm, starting at 20 °C. By Preece's law it "
-                      "does not melt at {preece} A or below. Above that, it melts no sooner than "
-                      "heating without loss allows (the adiabatic law): the curve falls to "
-                      "{shortest} s at {fastest} A.",
-           "fault": " At the fault current of {fault} A: {time}.",
-           "preece line": "does not melt below {} A",
+    "en": {"at-least": "at least {}\u00a0s", "does not melt": "does not melt",
+           "beyond-range": "(beyond the law's range, which ends at 10\u00a0s)",
+           "caption": "{material} wire, {diameter}\u00a0mm, starting at 20\u00a0°C. By Preece's "
+                      "law it does not melt at {preece}\u00a0A or below. Above that, it melts no "
+                      "sooner than heating without loss allows (the adiabatic law): the curve "
+                      "falls to {shortest}\u00a0s at {fastest}\u00a0A.",
+           "fault": " At the fault current of {fault}\u00a0A: {time}.",
+           "below": " That is shorter than 1\u00a0ms, the shortest time drawn: an arrow at "
+                    "the drawing's lower edge stands for the point.",
+           "above": " That is longer than 100\u00a0s, the longest time drawn: an arrow at "
+                    "the drawing's upper edge stands for the point.",
+           "preece line": "does not melt at {}\u00a0A or below",
            "ticks": ["1 ms", "10 ms", "100 ms", "1 s", "10 s", "100 s"]},
-    "ru": {"at-least": "не менее {} с", "does not melt": "не плавится",
-           "beyond-range": "(за пределами применимости формулы: она верна до 10 с)",
-           "caption": "Материал провода: {material}; диаметр {diameter} мм; начальная "
-                      "температура 20 °C. По формуле Приса при токе {preece} А и ниже вставка не "
-                      "плавится. При большем токе вставка плавится не быстрее, чем при нагреве "
-                      "без отдачи тепла (адиабатический закон): кривая опускается до {shortest} с "
-                      "при {fastest} А.",
-           "fault": " При токе КЗ {fault} А: {time}.",
-           "preece line": "не плавится ниже {} А",
+    "ru": {"at-least": "не менее {}\u00a0с", "does not melt": "не плавится",
+           "beyond-range": "(за пределами применимости формулы: она верна до 10\u00a0с)",
+           "caption": "Материал провода: {material}; диаметр {diameter}\u00a0мм; начальная "
+                      "температура 20\u00a0°C. По формуле Приса при токе {preece}\u00a0А и ниже "
+                      "вставка не плавится. При большем токе вставка плавится не быстрее, чем "
+                      "при нагреве без отдачи тепла (адиабатический закон): кривая опускается "
+                      "до {shortest}\u00a0с при {fastest}\u00a0А.",
+           "fault": " При токе КЗ {fault}\u00a0А: {time}.",
+           "below": " Это меньше 1\u00a0мс, наименьшего времени на графике: точку заменяет "
+                    "стрелка у нижнего края графика.",
+           "above": " Это больше 100\u00a0с, наибольшего времени на графике: точку заменяет "
+                    "стрелка у верхнего края графика.",
+           "preece line": "не плавится при {}\u00a0А и ниже",
            "ticks": ["1 мс", "10 мс", "100 мс", "1 с", "10 с", "100 с"]},
 }
 MATERIALS = {"en": {"copper": "Copper", "iron": "Iron"}, "ru": {"copper": "Медь", "iron": "Железо"}}
@@ -37,12 +48,60 @@ DRAWING = """
 const curve = document.getElementById('curve-adiabatic');
 const preece = document.getElementById('curve-preece');
 const fault = document.getElementById('curve-fault');
+const beyond = document.getElementById('curve-fault-beyond');
+const frame = document.querySelector('#curve .frame').getBBox();
+const box = (b) => [b.x, b.y, b.x + b.width, b.y + b.height];
 return {
     points: curve.getAttribute('points').split(' ').map((p) => p.split(',').map(Number)),
     preece: ['x1', 'x2', 'y1', 'y2'].map((a) => Number(preece.getAttribute(a))),
     fault: fault && ['cx', 'cy'].map((a) => Number(fault.getAttribute(a))),
-    labels: [...document.querySelectorAll('#curve text')].map((t) => t.textContent),
+    // A label of several lines (tspans) as its lines with a space between them.
+    labels: [...document.querySelectorAll('#curve text')]
+        .map((t) => [...t.childNodes].map((line) => line.textContent).join(' ')),
+    beyond: beyond && box(beyond.getBBox()),
+    frame: box(frame),
 };
+"""
+
+# Draws the curve of each wire (a material and the current it is sized for) in turn, through the
+# diameter's form, and finds the labels that stick out of the drawing, that overlap another, or
+# (the axes' ticks) that are not a number and a unit.
+LABELS_OF_WIRES = """
+const [wires, done] = arguments;
+const image = document.getElementById('curve');
+const view = image.viewBox.baseVal;
+const faults = [];
+(async () => {
+for (const [material, current] of wires) {
+    document.querySelector(`input[name="material"][value="${material}"]`).click();
+    document.getElementById('current').value = current;
+    image.replaceChildren();
+    document.getElementById('diameter-form').requestSubmit();
+    await new Promise((resolve) => setTimeout(resolve));
+    const labels = [...image.querySelectorAll('text')];
+    if (labels.length === 0) faults.push([material, current, 'not drawn']);
+    const boxes = labels.map((label) => label.getBBox());
+    labels.forEach((label, i) => {
+        const b = boxes[i];
+        const text = label.textContent;
+        if (b.x < view.x || b.y < view.y || b.x + b.width > view.x + view.width
+            || b.y + b.height > view.y + view.height) {
+            faults.push([material, current, text, 'outside', [b.x, b.y, b.width, b.height]]);
+        }
+        for (const [j, other] of boxes.entries()) {
+            if (j > i && b.x < other.x + other.width && other.x < b.x + b.width
+                && b.y < other.y + other.height && other.y < b.y + b.height) {
+                faults.push([material, current, text, 'overlaps', labels[j].textContent]);
+            }
+        }
+        const tick = !label.matches('.axis-name, .preece-label');
+        if (tick && !/^(\\d+|10[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+) \\S+$/u.test(text)) {
+            faults.push([material, current, text, 'not a number and a unit']);
+        }
+    });
+}
+done(faults);
+})();
 """
 
 
@@ -63,6 +122,10 @@ class MeltingSpeedSession(PageSession):
         return " ".join([words["at-least"].format(number)]
                         + [words["beyond-range"]] * ("beyond-range" in marks))
 
+    def text_content(self, element_id):
+        """The element's text as the page wrote it, its no-break spaces kept."""
+        return self.element(element_id).get_attribute("textContent")
+
     def wire(self, material, sized_for, fault):
         self.open(f"lang={self.page_language}")
         self.choose(material)
@@ -76,14 +139,17 @@ class MeltingSpeedSession(PageSession):
                 ("copper", "10", "50", "at-least"),
                 ("iron", "100", "142", "at-least beyond-range"),
                 ("copper", "10", "10", "does not melt"),
-                ("copper", "10", "abc", "---")]:
+                ("copper", "10", "abc", "---"),
+                # times beyond the drawing's, below 1 ms and above 100 s
+                ("copper", "10", "5000", "at-least"),
+                ("copper", "10000", "10500", "at-least beyond-range")]:
             with self.subTest(material=material, fault=fault):
                 self.wire(material, sized_for, fault)
                 answer = self.native("-m", material, "-f", sized_for, "--", fault)
                 self.assertEqual(answer if answer in ("does not melt", "---")
                                  else answer.split(" ", 2)[2], marks)
                 time = self.time_in_words(answer)
-                self.assertEqual(self.element("melting-time").text, time)
+                self.assertEqual(self.text_content("melting-time"), time)
                 words = WORDS[self.page_language]
                 # The curve ends at the current that melts the wire in 1 ms, and the time
                 # there is that of the current as written (18100 A of iron: 0.000997 s).
@@ -99,7 +165,11 @@ class MeltingSpeedSession(PageSession):
                     .split(" ")[0])
                 if answer != "---":
                     caption += words["fault"].format(fault=fault, time=time)
-                self.assertEqual(self.element("curve-caption").text, caption)
+                if marks.startswith("at-least"):
+                    seconds = float(native("-m", material, "-f", sized_for, fault).split(" ")[0])
+                    caption += (words["below"] if seconds < 0.001
+                                else words["above"] if seconds > 100 else "")
+                self.assertEqual(self.text_content("curve-caption"), caption)
 
     def test_the_curve_has_its_law_its_limit_and_the_fault(self):
         self.wire("copper", "10", "50")
@@ -126,9 +196,36 @@ class MeltingSpeedSession(PageSession):
         image = self.element("curve")
         self.assertEqual(image.get_attribute("role"), "img")
         self.assertEqual(image.get_attribute("aria-describedby"), "curve-caption")
+        self.assertIsNone(drawn["beyond"])
         # A current at which the wire does not melt has no point.
         self.enter("fault", "10")
-        self.assertIsNone(self.driver.execute_script(DRAWING)["fault"])
+        drawn = self.driver.execute_script(DRAWING)
+        self.assertEqual((drawn["fault"], drawn["beyond"]), (None, None))
+        # A time beyond the drawing's has an arrow at the edge it lies beyond: below 1 ms at
+        # the lower edge, above 100 s at the upper; also a time too short for a double
+        # (5.18E-604 s).
+        for sized_for, fault, edge in [("10", "5000", 3), ("10000", "10500", 1),
+                                       ("0.1", "1e300", 3)]:
+            with self.subTest(fault=fault):
+                self.wire("copper", sized_for, fault)
+                drawn = self.driver.execute_script(DRAWING)
+                self.assertIsNone(drawn["fault"])
+                left, top, right, bottom = drawn["beyond"]
+                frame = drawn["frame"]
+                self.assertTrue(frame[0] <= left < right <= frame[2], (drawn["beyond"], frame))
+                self.assertTrue(frame[1] <= top < bottom <= frame[3], (drawn["beyond"], frame))
+                self.assertAlmostEqual(drawn["beyond"][edge], frame[edge], delta=0.5)
+
+    def test_every_label_lies_inside_the_drawing_apart_and_with_its_unit(self):
+        # The wires of the common ratings of every material, and the largest wires the page
+        # takes, whose axis runs to 10^36 A.
+        table = list(csv.DictReader(io.StringIO(native("--table", "--csv"))))
+        wires = [(material, row["current (A)"]) for row in table
+                 for material in row if material != "current (A)"]
+        self.assertEqual(len(wires), 90)
+        wires += [("copper", "1e26"), ("nickelin", "3e25"), ("tin", "0.1")]
+        self.open(f"lang={self.page_language}&fault=1e30")
+        self.assertEqual(self.driver.execute_async_script(LABELS_OF_WIRES, wires), [])
 
     def test_no_wire_no_section_and_the_language_switch_keeps_it(self):
         self.assertFalse(self.element("speed").is_displayed())
@@ -136,7 +233,7 @@ class MeltingSpeedSession(PageSession):
         self.assertTrue(self.element("speed").is_displayed())
         other = "ru" if self.page_language == "en" else "en"
         self.driver.find_element(By.CSS_SELECTOR, f'#languages button[lang="{other}"]').click()
-        self.assertEqual(self.element("melting-time").text,
+        self.assertEqual(self.text_content("melting-time"),
                          WORDS[other]["at-least"].format(f"0{self.separator}081"))
         self.enter("current", "abc")
         self.assertFalse(self.element("speed").is_displayed())
@@ -150,7 +247,7 @@ class MeltingSpeedInEnglish(MeltingSpeedSession):
                                  "fault": "50"})
         self.open("material=iron&current=100&fault=142")
         self.assertEqual(self.element("fault").get_attribute("value"), "142")
-        self.assertEqual(self.element("melting-time").text,
+        self.assertEqual(self.text_content("melting-time"),
                          self.time_in_words(native("-m", "iron", "-f", "100", "142")))
         markup = '<img src="x" id="injected" onerror="document.title=1">'
         for fault in [markup, "1" * 300]:
