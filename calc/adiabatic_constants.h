@@ -24,17 +24,24 @@
 //     resistivity of pure metals"), so β = 20 * 11.5 / (12.6 - 11.5) = 209 K;
 //     K^2 = 1661436 * 229 / 12.6e-8 / 10^12 = 3019.6, K = 54.95 -> 55.0 (three digits, as the
 //     standard rounds its own).
-//   nickelin: the copper-nickel resistance alloy CuNi44Mn1 (44 % nickel, 1 % manganese,
-//     constantan type), Kanthal's datasheet "Cuprothal 49" (Kanthal AB, material datasheet):
-//     density 8.9 g/cm^3, specific heat 0.410 kJ/(kg K) at 20 °C, so Qc = 8900 * 410 =
-//     3.649e6 J/(K m^3); resistivity 0.49 Ω mm^2/m at 20 °C; resistance factor Ct = 1.002 at
-//     100 °C, so (β + 100) / (β + 20) = 1.002 and β = (100 - 1.002 * 20) / 0.002 = 39980,
-//     4.00e4 K (a nearly constant resistance); K^2 = 3.649e6 * 40020 / 0.49e-6 / 10^12 =
-//     298026, K = 545.9 -> 546.
+//   nickelin: the alloy that Russian ("никелин", the window's name) and German usage call
+//     nickelin, copper with about 30 % nickel and some manganese (CuNi30Mn), not constantan
+//     (CuNi44Mn1), whose resistance is nearly constant: nickelin's rises about 1.5e-4 per K,
+//     which moves the answers by several per cent. Resistivity and temperature coefficient
+//     from the table of resistance materials of the Austrian electrical trade course "Werkstoffe
+//     der Elektrotechnik" (el-gor.at, "Leiter- und Widerstandswerkstoffe"): Nickelin
+//     (CuNi 30 Mn), conductivity 2.5 m/(Ω mm^2), so ρ20 = 0.40 Ω mm^2/m, and α = 0.15e-3 / K,
+//     referred to 20 °C, so β + 20 = 1 / α = 6667 K and β = 6647 -> 6650 K (three digits). No
+//     source for the alloy's heat capacity was found; copper-nickel resistance alloys from 6 %
+//     to 44 % nickel share density 8.9 g/cm^3 and specific heat 0.410 kJ/(kg K) (Kanthal's
+//     datasheets for its Cuprothal alloys), so Qc = 8900 * 410 = 3.649e6 J/(K m^3);
+//     K^2 = 3.649e6 * 6670 / 0.40e-6 / 10^12 = 60847, K = 246.7 -> 247.
 //
 // Melting points θm, in °C: CRC Handbook of Chemistry and Physics, 97th edition (2016),
 // "Melting, boiling, triple, and critical points of the elements": copper 1084.62,
-// aluminium 660.32, iron 1538, tin 231.93; nickelin: the Cuprothal 49 datasheet, 1280.
+// aluminium 660.32, iron 1538, tin 231.93; nickelin: no figure for the 30 % alloy was found,
+// so the 1280 of Kanthal's Cuprothal 49 datasheet (CuNi44) stays; the copper-nickel solidus
+// falls with the nickel content, so this may be high by some tens of kelvin.
 //
 // The derivation of K from Qc, ρ20 and β gives IEC's own K for copper (225.7 against 226),
 // aluminium (148.1 against 148) and steel (78.19 against 78) within 0.3 %; a test
@@ -59,7 +66,7 @@ inline constexpr std::array<AdiabaticConstants, 5> kAdiabaticConstants{{
     {"aluminium", 148.0, 228.0, 660.32, 2.5e6, 28.264e-9},
     {"iron", 78.0, 202.0, 1538.0, 3.8e6, 138e-9},
     {"tin", 55.0, 209.0, 231.93, 7287.0 * 228.0, 12.6e-8},
-    {"nickelin", 546.0, 4.00e4, 1280.0, 8900.0 * 410.0, 0.49e-6},
+    {"nickelin", 247.0, 6650.0, 1280.0, 8900.0 * 410.0, 0.40e-6},
 }};
 
 }  // namespace fuse

@@ -11,6 +11,8 @@
 #include "decimal_reader.h"
 #include "fuse_calculation.h"
 #include "internal/extended_math.h"
+#include "heat_balance.h"
+#include "internal/heat_balance_model.h"
 #include "internal/quadruple.h"
 
 namespace fuse {
@@ -48,21 +50,6 @@ namespace fuse {
 
 namespace {
 
-// π/4 and ln 2 as sums of three doubles, each the rounding of what the previous ones leave:
-// exact in quadruple precision up to the last, so that the sum in any of the formats here is
-// within one rounding (e) of the constant.
-template <class T>
-T QuarterPi() {
-    return static_cast<T>(0x1.921fb54442d18p-1) + static_cast<T>(0x1.1a62633145c07p-55) +
-           static_cast<T>(-0x1.f1976b7ed8fbcp-111);
-}
-
-template <class T>
-T Ln2() {
-    return static_cast<T>(0x1.62e42fefa39efp-1) + static_cast<T>(0x1.abc9e3b39803fp-56) +
-           static_cast<T>(0x1.7b57a079a1934p-111);
-}
-
 // The bounds above, in units of e.
 constexpr int kHeatingLogBound = 13;
 constexpr int kTimeBound = 11 + kHeatingLogBound + 1;
@@ -71,22 +58,12 @@ constexpr int kPreeceSquareBound = 4;
 
 // The law is published for times up to this, in s.
 constexpr double kLawRange = 10.0;
+// and from this, in s (Onderdonk's form of it for 1 ms to 10 s).
+constexpr double kShortestTime = 0.001;
 
 template <class T>
 T Bound(int units) {
     return static_cast<T>(units) * kUnitRoundoff<T>;
-}
-
-// atanh z for 0 <= z <= 1/3: z (1 + w/3 + w^2/5 + ...), w = z^2 <= 1/9, with enough terms that
-// the rest stays below a hundredth of e.
-template <class T>
-T Atanh(T z) {
-    constexpr int kTerms = (kSignificandBits<T> + 7) * 100 / 317 + 1;
-    const T w = z * z;
-    T sum = 0;
-    for (int n = kTerms - 1; n >= 0; --n)
-        sum = static_cast<T>(1) / static_cast<T>(2 * n + 1) + w * sum;
-    return z * sum;
 }
 
 template <class T>
@@ -118,13 +95,6 @@ T HeatingLogOf(const MeltingWire& w) {
     } else {
         return HeatingLog<T>(w.meltingPoint, w.ambient, w.beta);
     }
-}
-
-bool AllNormal(std::initializer_list<double> values) {
-    for (double v : values) {
-        if (!std::isnormal(v)) return false;
-    }
-    return true;
 }
 
 // The adiabatic time ((K d d / I) c)^2 L.
@@ -276,6 +246,8 @@ struct Wide {
     }
 };
 
+}  // namespace
+
 // I^2 <= k^2 d^3, exactly: both sides are products of doubles, compared as whole numbers
 // times powers of two, first by their highest bit, then bit by bit from the top.
 bool AtOrBelowPreece(double current, double k, double d) {
@@ -299,8 +271,16 @@ bool AtOrBelowPreece(double current, double k, double d) {
     return true;  // equal
 }
 
+namespace {
+
 // The exact comparison above, after a quick one in double where that decides.
+// In air at another temperature than Preece's 20 °C, the steady melting current of the heat
+// balance decides (heat_balance.h).
 bool Melts(const MeltingWire& w, double current) {
+    if (w.ambient != 20.0) {
+        const HeatBalanceWire air{w.diameter, w.preeceK, w.k, w.beta, w.meltingPoint, w.ambient};
+        return SteadyTemperatureAt(air, current).melts;
+    }
     bool normal = true;
     const double preece = PreeceSquare<double>(w, normal);
     const double square = current * current;
@@ -310,14 +290,14 @@ bool Melts(const MeltingWire& w, double current) {
     return !AtOrBelowPreece(current, w.preeceK, w.diameter);
 }
 
-// Whether the adiabatic time for `current` exceeds 10 s.
-bool TimeBeyondRange(const MeltingWire& w, double current) {
+// Whether the adiabatic time for `current` exceeds 10 s, or (`limit` 0.001) 1 ms.
+bool TimeAbove(const MeltingWire& w, double current, double limit) {
     return RatioAboveOne(
-        [&](auto tag, auto& t, auto& limit, bool& normal) {
-            t = AdiabaticTime<decltype(tag)>(w, current, normal);
-            limit = static_cast<decltype(tag)>(kLawRange);
+        [&](auto tag, auto& t, auto& bound, bool& normal) {
+            t = AdiabaticTime<decltype(tag)>(w, current, normal) * 1000;
+            bound = static_cast<decltype(tag)>(limit * 1000);
         },
-        kTimeBound, false);
+        kTimeBound + 1, false);
 }
 
 // Whether the adiabatic current for `seconds` is above Preece's (ties go to Preece's law).
@@ -367,7 +347,7 @@ std::optional<double> ReadPositive(std::string_view text) {
 std::optional<MeltingWire> MakeMeltingWire(double diameter, double preeceK,
                                            const AdiabaticConstants& constants, double ambient) {
     if (!(diameter > 0) || !std::isfinite(diameter)) return std::nullopt;
-    if (!(ambient > -constants.beta && ambient < constants.meltingPoint)) return std::nullopt;
+    if (!AirTemperatureValid(constants, ambient)) return std::nullopt;
     MeltingWire w{diameter,       preeceK, constants.k, ambient, constants.meltingPoint,
                   constants.beta, 0.0,     0.0L};
     w.heatingLog = HeatingLog<double>(constants.meltingPoint, ambient, constants.beta);
@@ -391,19 +371,23 @@ MeltingTime TimeToMelt(const MeltingWire& wire, double current) {
     bool normal = true;
     const double t = AdiabaticTime<double>(wire, current, normal);
     std::optional<ThreeDigits> digits;
-    std::optional<bool> beyond;
+    std::optional<bool> above;
+    std::optional<bool> below;
     if (normal) {
         digits = DecideThreeDigits(t, 1, Bound<double>(kTimeBound));
-        beyond = AboveOne(t, kLawRange, kTimeBound);
+        above = AboveOne(t, kLawRange, kTimeBound);
+        const std::optional<bool> atLeast = AboveOne(t * 1000, 1.0, kTimeBound + 1);
+        if (atLeast) below = !*atLeast;
     }
     result.seconds = digits ? *digits : AdiabaticTimeOf(wire, current);
-    result.beyondRange = beyond ? *beyond : TimeBeyondRange(wire, current);
+    result.beyondRange = (above ? *above : TimeAbove(wire, current, kLawRange)) ||
+                         (below ? *below : !TimeAbove(wire, current, kShortestTime));
     return result;
 }
 
 MeltingCurrent CurrentToMelt(const MeltingWire& wire, double seconds) {
     MeltingCurrent result;
-    result.beyondRange = seconds > kLawRange;
+    result.beyondRange = seconds > kLawRange || seconds < kShortestTime;
     if (AdiabaticDecides(wire, seconds)) {
         result.decidedBy = MeltingLaw::kAdiabatic;
         result.amperes = DecideDigits(

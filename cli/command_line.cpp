@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <cmath>
 #include <optional>
 
 #include "adiabatic_constants.h"
@@ -45,7 +46,11 @@ enum class OptionId {
     kGauges,
     kSeparator,
     kHelp,
-    kVersion
+    kVersion,
+    kLoad,
+    kTemperature,
+    kDesign,
+    kFusingFactor,
 };
 
 // One row per option, in the order of --help; the parser and the help's list are made from it.
@@ -71,8 +76,21 @@ constexpr OptionSpec kOptionSpecs[] = {
      "with a wire, inputs are times in s; prints the least\n"
      "current in A that melts the wire within each"},
     {OptionId::kAmbient, 'a', "ambient", "C",
-     "the wire's starting temperature in degrees Celsius\n"
-     "(default 20); below the material's melting point"},
+     "the air's temperature in degrees Celsius (default 20),\n"
+     "the wire's start without a load; from -273.15 and below\n"
+     "the material's melting point"},
+    {OptionId::kLoad, 'l', "load", "A",
+     "the current that flows before the fault (default 0): the\n"
+     "wire starts at its steady temperature under it"},
+    {OptionId::kTemperature, 'T', "temperature", "",
+     "with a wire, inputs are currents in A; prints the wire's\n"
+     "steady temperature in degrees Celsius, or \"melts\""},
+    {OptionId::kDesign, 'D', "design", "A",
+     "inputs are times in s; prints the wires that carry the\n"
+     "load (--load) and melt at the fault current A within each"},
+    {OptionId::kFusingFactor, 'F', "fusing-factor", "F",
+     "for --design, the steady melting current in the air over\n"
+     "the load (default 2, BS 3036's largest); at least 1"},
     {OptionId::kTable, 't', "table", "",
      "a table with a column per material, a row per input; without\n"
      "inputs, the common fuse ratings 1 to 100 A (or, with\n"
@@ -149,6 +167,10 @@ struct Parsing {
     bool within = false;
     std::string_view ambient = "20";
     bool ambientGiven = false;
+    std::string_view load;    // --load's value, empty when not given
+    std::string_view fault;   // --design's
+    std::string_view factor;  // --fusing-factor's
+    bool temperature = false;
 };
 
 // Applies one option; a command other than Options ends the parsing (help, version, an error).
@@ -178,6 +200,18 @@ std::optional<Command> Apply(const OptionSpec& spec, std::string_view value, Par
         case OptionId::kAmbient:
             parsing.ambient = value;
             parsing.ambientGiven = true;
+            break;
+        case OptionId::kLoad:
+            parsing.load = value.empty() ? std::string_view(" ") : value;
+            break;
+        case OptionId::kTemperature:
+            parsing.temperature = true;
+            break;
+        case OptionId::kDesign:
+            parsing.fault = value.empty() ? std::string_view(" ") : value;
+            break;
+        case OptionId::kFusingFactor:
+            parsing.factor = value.empty() ? std::string_view(" ") : value;
             break;
         case OptionId::kTable:
             if (options.layout == Layout::kLines) options.layout = Layout::kTable;
@@ -228,6 +262,81 @@ std::optional<double> ReadNumber(std::string_view text) {
     }
 }
 
+// A number of `option` at least `least` (above it, where `above`), or the usage error.
+std::optional<UsageError> ReadOption(std::string_view option, std::string_view text,
+                                     double least, bool above, double& value) {
+    const std::optional<double> read = ReadNumber(text);
+    if (read && std::isfinite(*read) && (above ? *read > least : *read >= least)) {
+        value = *read;
+        return std::nullopt;
+    }
+    std::string message = "fuse-wire: option '--" + std::string(option) + "' needs a number ";
+    message += above ? "above " : "of at least ";
+    AppendGeneral(message, least, Utf8Char(U'.'));
+    return Usage(message + ", not '" + Escaped(text) + "'");
+}
+
+// The material's heat balance question from --ambient, --load, --design and --fusing-factor.
+std::optional<UsageError> MakeHeatQuestion(const Parsing& parsing, Options& options) {
+    HeatQuestion q;
+    q.preeceK = options.material.k;
+    for (const AdiabaticConstants& c : kAdiabaticConstants) {
+        if (c.material == options.material.name) q.constants = c;
+    }
+    const std::optional<double> ambient = ReadNumber(parsing.ambient);
+    if (!ambient || !AirTemperatureValid(q.constants, *ambient)) {
+        std::string message = "fuse-wire: ambient temperature '" + Escaped(parsing.ambient) +
+                              "' must be a number ";
+        if (-q.constants.beta > kAbsoluteZero) {
+            message += "above ";
+            AppendGeneral(message, -q.constants.beta, Utf8Char(U'.'));
+        } else {
+            message += "from ";
+            AppendGeneral(message, kAbsoluteZero, Utf8Char(U'.'));
+            message += " (absolute zero)";
+        }
+        message += " and below ";
+        AppendGeneral(message, q.constants.meltingPoint, Utf8Char(U'.'));
+        message += " (the melting point of " + std::string(options.material.name) +
+                   "), in degrees Celsius";
+        return Usage(std::move(message));
+    }
+    q.air = *ambient;
+    if (!parsing.load.empty()) {
+        if (auto e = ReadOption("load", parsing.load, 0, false, q.load)) return e;
+    }
+    if (!parsing.fault.empty()) {
+        if (auto e = ReadOption("design", parsing.fault, 0, true, q.fault)) return e;
+    }
+    if (!parsing.factor.empty()) {
+        if (auto e = ReadOption("fusing-factor", parsing.factor, 1, false, q.fusingFactor)) {
+            return e;
+        }
+    }
+    options.heat = q;
+    return std::nullopt;
+}
+
+// The design's question: the material, the air, the load, the fault and the factor.
+std::optional<UsageError> MakeDesign(const Parsing& parsing, Options& options) {
+    if (!parsing.wire.empty() || parsing.within || parsing.temperature || options.gauges ||
+        options.direction == Direction::kCurrentForDiameter ||
+        options.layout != Layout::kLines) {
+        return Usage(
+            "fuse-wire: option '--design' goes with '--material', '--ambient', '--load' and "
+            "'--fusing-factor' only; its inputs are times");
+    }
+    if (parsing.load.empty()) {
+        return Usage("fuse-wire: option '--design' needs the load: '--load=A'");
+    }
+    if (std::optional<UsageError> error = MakeHeatQuestion(parsing, options)) return error;
+    if (!(options.heat->load > 0)) {
+        return Usage("fuse-wire: option '--design' needs a load above 0");
+    }
+    options.direction = Direction::kDesign;
+    return std::nullopt;
+}
+
 // The wire of --wire or --fuse-for, its material and its starting temperature, or the usage
 // error that says why there is none.
 std::optional<UsageError> MakeWire(const Parsing& parsing, Options& options) {
@@ -250,25 +359,15 @@ std::optional<UsageError> MakeWire(const Parsing& parsing, Options& options) {
                          "' A is thinner than 0.005 mm; give its diameter with '--wire'");
         }
     }
-    const AdiabaticConstants* constants = nullptr;
-    for (const AdiabaticConstants& c : kAdiabaticConstants) {
-        if (c.material == options.material.name) constants = &c;
-    }
-    const std::optional<double> ambient = ReadNumber(parsing.ambient);
-    if (ambient) {
-        options.wire = MakeMeltingWire(diameter, options.material.k, *constants, *ambient);
-    }
-    if (!options.wire) {
-        std::string message = "fuse-wire: ambient temperature '" + Escaped(parsing.ambient) +
-                              "' must be a number above ";
-        AppendGeneral(message, -constants->beta, Utf8Char(U'.'));
-        message += " and below ";
-        AppendGeneral(message, constants->meltingPoint, Utf8Char(U'.'));
-        message += " (the melting point of " + std::string(options.material.name) +
-                   "), in degrees Celsius";
-        return Usage(std::move(message));
-    }
-    options.direction = parsing.within ? Direction::kCurrentToMelt : Direction::kTimeToMelt;
+    std::optional<UsageError> error = MakeHeatQuestion(parsing, options);
+    if (error) return error;
+    options.wire = MakeMeltingWire(diameter, options.material.k, options.heat->constants,
+                                   options.heat->air);
+    options.heat->wire = MakeHeatBalanceWire(diameter, options.material.k,
+                                             options.heat->constants, options.heat->air);
+    options.direction = parsing.temperature ? Direction::kSteadyTemperature
+                        : parsing.within    ? Direction::kCurrentToMelt
+                                            : Direction::kTimeToMelt;
     return std::nullopt;
 }
 
@@ -330,6 +429,23 @@ Command ParseCommandLine(std::span<const char* const> args) {
             }
         }
         if (ended) return *ended;
+    }
+    if (!parsing.fault.empty()) {
+        if (std::optional<UsageError> error = MakeDesign(parsing, options)) return *error;
+        return options;
+    }
+    if (!parsing.factor.empty()) {
+        return Usage("fuse-wire: option '--fusing-factor' goes with '--design'");
+    }
+    if (parsing.temperature && (parsing.within || !parsing.load.empty())) {
+        return Usage(std::string("fuse-wire: option '--temperature' does not go with '") +
+                     (parsing.within ? "--within" : "--load") +
+                     "': its inputs are the currents");
+    }
+    if (parsing.wire.empty() && (!parsing.load.empty() || parsing.temperature)) {
+        return Usage(std::string("fuse-wire: option '") +
+                     (parsing.temperature ? "--temperature" : "--load") +
+                     "' needs the wire: '--wire=MM' or '--fuse-for=A'");
     }
     if (parsing.wire.empty() && (parsing.within || parsing.ambientGiven)) {
         return Usage(std::string("fuse-wire: option '") +

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "heat_balance.h"
 #include "materials.h"
 #include "melting_time.h"
 #include "utf8_char.h"
@@ -20,12 +21,28 @@ enum class Direction {
                      // time in s to melt the wire
     kCurrentToMelt,  // and --within: each input is a time in s; prints the least current that
                      // melts the wire within it
+    kSteadyTemperature,  // and --temperature: each input is a current in A; prints the wire's
+                         // steady temperature
+    kDesign,  // --design: each input is a time in s; prints the wires that carry the load and
+              // melt at the fault within it
 };
 
 enum class Layout {
     kLines,  // one output line per input
     kTable,  // --table: a row per input, a column per material, aligned for people
     kCsv,    // --csv (alone or with --table): the table as comma-separated values (RFC 4180)
+};
+
+// The heat balance's question (heat_balance.h): the wire in its air (none for a design), the
+// load before the fault, and for a design the fault current and the fusing factor.
+struct HeatQuestion {
+    std::optional<HeatBalanceWire> wire;
+    double preeceK = 0;
+    AdiabaticConstants constants{};
+    double air = 20;
+    double load = 0;
+    double fault = 0;
+    double fusingFactor = kDefaultFusingFactor;
 };
 
 struct Options {
@@ -37,6 +54,7 @@ struct Options {
     bool gauges = false;              // --gauges: the standard wire gauges beside each diameter
     std::optional<MeltingWire> wire;  // the wire of --wire or --fuse-for, from --ambient
     std::vector<std::string_view> inputs;  // empty: standard input, or the table's default series
+    std::optional<HeatQuestion> heat;      // with a wire or --design: the heat balance answers
 };
 
 struct ShowHelp {};

@@ -43,6 +43,7 @@ int Run(const Options& options, const ToolStreams& streams) {
     }
     LineFilter filter(streams.out, options.direction, options.material.k, options.separator,
                       options.gauges, options.wire);
+    if (options.heat) filter.AnswerHeatBalance(*options.heat);
     int readError = 0;
     if (options.inputs.empty()) {
         readError = filter.ProcessLines(streams.in);

@@ -9,9 +9,11 @@
 namespace fuse::cli {
 
 void LineFilter::Process(std::string_view input) {
-    const bool fault = wire_ ? AppendMeltingResult(buffer_, input, direction_, *wire_, separator_)
-                       : gauges_ ? AppendResultWithGauges(buffer_, input, k_, separator_)
-                                 : AppendResult(buffer_, input, direction_, k_, separator_);
+    const bool fault =
+        heat_   ? AppendHeatBalanceResult(buffer_, input, direction_, *heat_, separator_)
+        : wire_ ? AppendMeltingResult(buffer_, input, direction_, *wire_, separator_)
+        : gauges_ ? AppendResultWithGauges(buffer_, input, k_, separator_)
+                  : AppendResult(buffer_, input, direction_, k_, separator_);
     if (fault) errorsWritten_ = true;
     buffer_ += '\n';
     if (buffer_.size() >= kFlushSize) Flush();

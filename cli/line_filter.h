@@ -35,6 +35,9 @@ public:
     LineFilter(const LineFilter&) = delete;
     LineFilter& operator=(const LineFilter&) = delete;
 
+    // From now on, the heat balance's answers to `question` (AppendHeatBalanceResult).
+    void AnswerHeatBalance(const HeatQuestion& question) { heat_ = question; }
+
     void Process(std::string_view input);
     // Each line of file descriptor `in`, its "\n" or "\r\n" removed; a last line without "\n"
     // counts too. Returns 0, or the errno of a read that failed; what was read before it has
@@ -61,6 +64,7 @@ private:
     Utf8Char separator_;
     bool gauges_;
     std::optional<MeltingWire> wire_;
+    std::optional<HeatQuestion> heat_;
     std::string buffer_;
     std::string line_;  // the start of a line that runs across reads, at most kLineKept + 1 bytes
     std::array<char, kReadSize> block_{};

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "command_line.h"
 #include "melting_time.h"
@@ -23,6 +24,19 @@ bool AppendResult(std::string& out, std::string_view input, Direction direction,
 // melting_time.h writes them, or "error: " and the fault's message. Returns true for a fault.
 bool AppendMeltingResult(std::string& out, std::string_view input, Direction direction,
                          const MeltingWire& wire, Utf8Char separator);
+
+// Appends the heat balance's answer for one input (heat_balance.h): with the question's wire,
+// the steady temperature at a current (kSteadyTemperature), the estimate and the least time to
+// melt at a fault current from the load (kTimeToMelt) or the least currents within a time
+// (kCurrentToMelt); without, the design for a time (kDesign). "---" for text that is not a
+// positive number (a current of 0 is one for the temperature), "error: " and the fault's
+// message for an arithmetic fault. Returns true for a fault.
+bool AppendHeatBalanceResult(std::string& out, std::string_view input, Direction direction,
+                             const HeatQuestion& question, Utf8Char separator);
+
+// The same answer as cells: the numbers, then the marks ("does not melt" and the like alone).
+bool AppendHeatBalanceCells(std::vector<std::string>& cells, std::string_view input,
+                            Direction direction, const HeatQuestion& question, Utf8Char separator);
 
 struct DiameterResult {
     bool fault = false;

@@ -9,6 +9,7 @@
 
 #include "escaped.h"
 #include "fuse_ratings.h"
+#include "heat_balance.h"
 #include "materials.h"
 #include "melting_time.h"
 #include "results.h"
@@ -109,6 +110,19 @@ bool AppendCells(Row& row, std::string_view input, const Options& options) {
     return result.fault;
 }
 
+// The heat balance's columns: the input, the estimate and the least value beside it (the
+// adiabatic bound) with the marks, or the steady temperature.
+Row HeatBalanceHeader(Direction direction) {
+    switch (direction) {
+        case Direction::kSteadyTemperature:
+            return {"current (A)", "temperature (C)"};
+        case Direction::kCurrentToMelt:
+            return {"time (s)", "estimate (A)", "least current (A)", "marks"};
+        default:
+            return {"current (A)", "estimate (s)", "least time (s)", "marks"};
+    }
+}
+
 // Times for a table of the current that melts the wire within each, in s.
 constexpr std::string_view kMeltingTimes[] = {
     "0.001", "0.002", "0.005", "0.01", "0.02", "0.05", "0.1", "0.2", "0.5", "1", "2", "5", "10"};
@@ -118,10 +132,24 @@ constexpr std::string_view kMeltingTimes[] = {
 // current that melts the wire within it; the answer's marks in a column of their own.
 Table MakeMeltingTable(const Options& options) {
     const MeltingWire& wire = *options.wire;
-    const bool times = options.direction == Direction::kTimeToMelt;
+    const bool times = options.direction != Direction::kCurrentToMelt;
     std::vector<std::string> defaults;
     if (options.inputs.empty()) {
-        if (times) {
+        if (options.direction == Direction::kSteadyTemperature) {
+            // 0 to the steady melting current in the air, in tenths of it.
+            const ThreeDigits steady = SteadyMeltingCurrent(*options.heat->wire);
+            defaults.emplace_back("0");
+            for (int tenth = 1; tenth <= 10; ++tenth) {
+                long long digits = steady.digits * tenth;
+                int exponent = steady.exponent - 1;
+                if (digits >= 1000) {
+                    digits = (digits + 5) / 10;
+                    ++exponent;
+                }
+                AppendThreeDigits(defaults.emplace_back(),
+                                  ThreeDigits{static_cast<int>(digits), exponent}, Utf8Char(U'.'));
+            }
+        } else if (times) {
             for (const ThreeDigits c : CurveCurrents(wire, HUGE_VAL, 0.001, 16)) {
                 AppendThreeDigits(defaults.emplace_back(), c, Utf8Char(U'.'));
             }
@@ -133,23 +161,11 @@ Table MakeMeltingTable(const Options& options) {
     if (inputs.empty()) inputs.assign(defaults.begin(), defaults.end());
 
     Table table;
-    std::vector<Row> rows{times ? Row{"current (A)", "time (s)", "marks"}
-                                : Row{"time (s)", "current (A)", "marks"}};
+    std::vector<Row> rows{HeatBalanceHeader(options.direction)};
     for (std::string_view input : inputs) {
         Row row{options.layout == Layout::kCsv ? std::string(input) : Escaped(input)};
-        std::string line;
-        table.errors |=
-            AppendMeltingResult(line, input, options.direction, wire, options.separator);
-        // The line's value, its unit, and its marks: "0.081 s at-least" -> "0.081", "at-least".
-        const std::size_t value = line.find(' ');
-        if (line.starts_with("error: ") || line == kDoesNotMelt || value == std::string::npos) {
-            row.push_back(line);
-            row.emplace_back();
-        } else {
-            row.push_back(line.substr(0, value));
-            const std::size_t marks = line.find(' ', value + 1);
-            row.push_back(marks == std::string::npos ? std::string() : line.substr(marks + 1));
-        }
+        table.errors |= AppendHeatBalanceCells(row, input, options.direction, *options.heat,
+                                               options.separator);
         rows.push_back(std::move(row));
     }
     table.text = options.layout == Layout::kCsv ? Csv(rows) : Aligned(rows);

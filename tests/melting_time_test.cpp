@@ -81,7 +81,7 @@ TEST(Onderdonk, IsTheAdiabaticLawWithIecCopperConstantsInMetricUnits) {
 
 // K = sqrt(Qc (β + 20) / ρ20) in A s^(1/2) / mm^2 from the table's own Qc, ρ20 and β: IEC's
 // published K within 2 % for copper (225.7), aluminium (148.1) and steel (78.19); tin's and
-// nickelin's K are that derivation rounded to three digits (54.95, 545.9).
+// nickelin's K are that derivation rounded to three digits (54.95, 246.7).
 TEST(AdiabaticConstants, KIsDerivedFromHeatCapacityResistivityAndBeta) {
     for (const AdiabaticConstants& c : kAdiabaticConstants) {
         SCOPED_TRACE(std::string(c.material));
@@ -120,7 +120,7 @@ TEST_P(MeltingText, IsExact) {
 //   aluminium: (148 S / 50)^2 = 0.0211117, ln(888.32 / 248) = 1.275903, t = 0.0269365 s
 //   iron:      (78 S / 50)^2 = 0.00586393, ln(1740 / 222) = 2.058963, t = 0.0120736 s
 //   tin:       (55 S / 50)^2 = 0.00291558, ln(440.93 / 229) = 0.655164, t = 0.00191018 s
-//   nickelin:  (546 S / 50)^2 = 0.287333, ln(41280 / 40020) = 0.0309988, t = 0.00890697 s
+//   nickelin:  (247 S / 50)^2 = 0.0588024, ln(7930 / 6670) = 0.173036, t = 0.0101749 s
 // Preece's melting currents of 0.25 mm (k / 8): 10, 7.45, 3.075, 1.6, 5.1 A.
 INSTANTIATE_TEST_SUITE_P(
     Times, MeltingText,
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         MeltCase{"Aluminium50", false, 1, 0.25, 20, "50", "0.0269 s at-least"},
         MeltCase{"Iron50", false, 2, 0.25, 20, "50", "0.0121 s at-least"},
         MeltCase{"Tin50", false, 3, 0.25, 20, "50", "0.00191 s at-least"},
-        MeltCase{"Nickelin50", false, 4, 0.25, 20, "50", "0.00891 s at-least"},
+        MeltCase{"Nickelin50", false, 4, 0.25, 20, "50", "0.0102 s at-least"},
         // At Preece's melting current exactly (80 * 0.25^1.5 = 10), and the next double above.
         MeltCase{"CopperAtPreece", false, 0, 0.25, 20, "10", "does not melt"},
         MeltCase{"CopperJustAbovePreece", false, 0, 0.25, 20, "10.000000000000002",
@@ -139,10 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         // (226 * π * 230^-1)^2 * 1.645419 = 15.68 s, beyond the law's 10 s.
         MeltCase{"CopperBeyondRange", false, 0, 2, 20, "230", "15.7 s at-least beyond-range"},
         // Tin from 200 °C: ln(440.93 / 409) = 0.075172; at 50 A 0.00291558 * 0.075172.
-        MeltCase{"TinFromTwoHundred", false, 3, 0.25, 200, "50", "0.000219 s at-least"},
+        MeltCase{"TinFromTwoHundred", false, 3, 0.25, 200, "50", "0.000219 s at-least beyond-range"},
         // Far beyond the double range of the time, in the extended one: 0.0810015 (50 / 5e199)^2
         // = 8.1e-398 s.
-        MeltCase{"CopperHugeCurrent", false, 0, 0.25, 20, "5e199", "8.1E-398 s at-least"},
+        MeltCase{"CopperHugeCurrent", false, 0, 0.25, 20, "5e199", "8.1E-398 s at-least beyond-range"},
         MeltCase{"Rejected", false, 0, 0.25, 20, "5 A", "---"},
         MeltCase{"Zero", false, 0, 0.25, 20, "0", "---"}),
     testing::kCaseName);
@@ -176,7 +176,7 @@ struct AmbientCase {
 
 class StartingTemperature : public ::testing::TestWithParam<AmbientCase> {};
 
-TEST_P(StartingTemperature, MustLieAboveMinusBetaAndBelowTheMeltingPoint) {
+TEST_P(StartingTemperature, MustLieAboveMinusBetaAndAbsoluteZeroAndBelowTheMeltingPoint) {
     const AmbientCase& c = GetParam();
     EXPECT_EQ(
         MakeMeltingWire(0.25, kMaterials[c.material].k, kAdiabaticConstants[c.material], c.ambient)
@@ -190,8 +190,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartingTemperature,
                                            AmbientCase{"TinAbove", 3, 250, false},
                                            AmbientCase{"CopperCold", 0, -200, true},
                                            AmbientCase{"CopperAtMinusBeta", 0, -234.5, false},
-                                           AmbientCase{"NickelinCold", 4, -273, true}),
+                                           AmbientCase{"NickelinCold", 4, -273, true},
+                                           AmbientCase{"NickelinAtAbsoluteZero", 4, -273.15, true},
+                                           AmbientCase{"NickelinBelowAbsoluteZero", 4, -273.16,
+                                                       false},
+                                           AmbientCase{"NickelinFarBelow", 4, -39999, false}),
                          testing::kCaseName);
+
+// Tin of the 10 A fuse wire (0.85 mm) in 200 °C air: its steady melting current there is
+// 12.8 * 0.85^1.5 * sqrt((231.93 - 200) / (231.93 - 20)) = 10.03 * 0.38817 = 3.89 A, so 9 A
+// melts it, though 9 A is below Preece's 10.03 A in 20 °C air.
+TEST(TimeToMelt, InHotAirTheSteadyMeltingCurrentDecides) {
+    const MeltingWire tin = Wire(3, 0.85, 200);
+    // S = 0.567450 mm^2, ln(440.93 / 409) = 0.075172: (55 S / 9)^2 * 0.075172 = 0.904 s, and
+    // (55 S / 3.9)^2 * 0.075172 = 4.81 s.
+    EXPECT_EQ(TimeText(tin, "9"), "0.904 s at-least");
+    EXPECT_EQ(TimeText(tin, "3.88"), "does not melt");
+    EXPECT_EQ(TimeText(tin, "3.9"), "4.81 s at-least");
+}
+
+// The law is published for 1 ms to 10 s: times under 1 ms are outside it as well.
+TEST(TimeToMelt, BelowOneMillisecondIsBeyondTheRange) {
+    EXPECT_EQ(TimeText(Wire(0, 0.25), "500"), "0.00081 s at-least beyond-range");
+    EXPECT_EQ(CurrentText(Wire(0, 0.25), "0.0005"), "636 A at-least adiabatic beyond-range");
+    EXPECT_EQ(CurrentText(Wire(0, 0.25), "0.001"), "450 A at-least adiabatic");
+}
+
+// Nickelin as Russian and German usage name it: the copper-nickel-manganese alloy of about
+// 30 % nickel (CuNi30Mn), 0.39 to 0.45 Ω mm^2/m, temperature coefficient 1 to 1.5e-4 / K,
+// not constantan (CuNi44, near zero).
+TEST(AdiabaticConstants, NickelinIsTheThirtyPercentNickelAlloy) {
+    const AdiabaticConstants& n = kAdiabaticConstants[4];
+    EXPECT_GE(n.resistivity, 0.39e-6);
+    EXPECT_LE(n.resistivity, 0.45e-6);
+    const double coefficient = 1 / (n.beta + 20);  // referred to 20 °C
+    EXPECT_GE(coefficient, 1e-4);
+    EXPECT_LE(coefficient, 1.5e-4);
+}
 
 TEST(MakeMeltingWire, RejectsADiameterThatIsNotPositiveAndFinite) {
     EXPECT_FALSE(MakeMeltingWire(0.0, 80.0, kAdiabaticConstants[0], 20.0));

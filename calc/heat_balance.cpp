@@ -1,0 +1,436 @@
+#include "heat_balance.h"
+
+#include <cmath>
+#include <optional>
+
+#include "internal/extended_math.h"
+#include "internal/heat_balance_model.h"
+#include "melting_time.h"
+
+namespace fuse {
+
+// The model. A bare round wire in still air, per unit length, gains I^2 ρ(θ) / S of Joule heat
+// and loses h π d (θ - θair) to the air by convection and radiation lumped into one film
+// coefficient h; the rest heats it, Qc S dθ/dt. This is the heat balance of a fuse element in
+// Wright and Newbery, "Electric Fuses" (3rd ed., IET, 2004), chapter 3, in its simplest form
+// (one temperature along the wire, no conduction to the ends), and the non-steady heat balance
+// of a bare conductor in IEEE Std 738-2012 ("Calculating the current-temperature relationship
+// of bare overhead conductors") and CIGRE Technical Brochure 601 (2014), with the sun, the
+// wind and the radiation's fourth power left out and the resistance linear in θ. Its steady
+// state, I^2 ρ / S = h π d (θ - θair), is the textbook derivation of Preece's law: the heat made
+// is the heat lost, so I^2 is proportional to d^3.
+//
+// With ρ(θ) = ρ20 (β + θ) / (β + 20) and K^2 = Qc (β + 20) / ρ20 (adiabatic_constants.h):
+//
+//   dθ/dt = a (θ + β) - b (θ - θair),   a = I^2 / (K^2 S^2),   b = 4 h / (Qc d).
+//
+// Calibration: Preece's law in 20 °C air, I = k d^(3/2), holds the wire at θm exactly, so
+// b (θm - 20) = k^2 d^3 (θm + β) / (K^2 S^2), and b is proportional to 1/d, a constant h. In
+// units of p / (K S)^2, p = k^2 d^3, P = θm - 20, u = θ + β, X = I^2:
+//
+//   du/dτ = X u - (θm + β) (u - uair) / P,    τ = t p / (K S)^2.
+//
+// Steady state, where it exists: u∞ = uair (θm + β) p / E, E = um p - X P, that is
+//
+//   θ∞ = θair + uair X P / E,    E = N + p uair,    N = p (θm - θair) - X P,
+//
+// and θ∞ <= θm exactly where N >= 0: the steady melting current is X_s = p (θm - θair) / P,
+// k d^(3/2) sqrt((θm - θair) / (θm - 20)). N and E never cancel once N >= 0 is known.
+//
+// Time to melt from the steady state of a load I_L (N_L > 0, E_L as above) at a fault I: the
+// heating rate at the start is u0 (X - X_L) (the load's own heat and loss balance), at θm it
+// is um M / P with M = X P - p (θm - θair); the solution of the linear equation gives
+//
+//   t = (K S)^2 N_L P ln(A / B) / (A - B),   A = M E_L,   B = P uair p (X - X_L),
+//
+// the form t = (θm - θ0) / (λ θ0 + C) · log1p(x) / x of a linear law, with A / B = 1 + x the
+// ratio of the heating rates at θm and at the start. It is finite exactly where M > 0. Near
+// λ = 0 (A close to B) the ratio ln(A/B) / (A - B) is taken as 2 atanh(z) / z / (A + B), z =
+// (A - B) / (A + B), whose error does not grow as A - B vanishes; near the steady melting
+// current M is computed directly, X P - p (θm - θair) (P times (I - I_s)(I + I_s)), so that it
+// has no other error than its own rounding and the operands'. X - X_L is (I - I_L)(I + I_L).
+// The adiabatic time from the same start is (K S)^2 ln(E_L / (uair p)) / X, as in
+// melting_time.h with θ0 for θa.
+//
+// How the digits are decided. Each answer is computed on Bounded values (internal/bounded.h):
+// every step carries a bound of its relative error, measured where a difference cancels, first
+// in double (where every step stays normal), then in long double, then in quadruple precision.
+// A three-digit rounding is taken where every value within the bound rounds alike
+// (three_digits.h), a sign or a comparison (melts or not, within 1 ms to 10 s, within a time)
+// where the bound excludes the other side. What is proven: every answer decided so, which is
+// every answer whose exact value lies farther than about 10^-28 of itself from a half-way
+// point or a boundary (the quadruple bound). What is checked: the rest, taken as computed in
+// quadruple precision (the steady melting current exactly, in integers, at 20 °C air); the
+// MPFR sweep (tests/heat_balance_sweep_test.cpp), with inputs placed within 10^-16 of half-way
+// points, of the steady melting current and of λ = 0, compares every shown digit and mark.
+// The least current within a time and the design's diameters are roots; they are found in
+// double and then decided by the time's comparisons at the half-way points (the current) or
+// at the hundredths (the diameters), so they carry the same proof.
+
+namespace {
+
+constexpr double kLongestInRange = 10.0;    // s: the adiabatic law's published range ends here
+constexpr double kShortestInRange = 0.001;  // and starts here (Onderdonk's 1 ms to 10 s)
+
+// Runs attempt(T{}, last) in double, long double and quadruple precision until one decides;
+// the last must.
+template <class Attempt>
+auto Decide(Attempt attempt) {
+    if (auto r = attempt(0.0, false)) return *r;
+    const extended::ArithmeticScope scope;
+#if FUSE_QUADRUPLE_IS_LONG_DOUBLE
+    return *attempt(0.0L, true);
+#else
+    if (auto r = attempt(0.0L, false)) return *r;
+    return *attempt(Quadruple{}, true);
+#endif
+}
+
+template <class T>
+std::optional<ThreeDigits> DigitsOf(Bounded<T> x, int power, bool last) {
+    const T bound = RelativeBound(x);
+    if (bound < static_cast<T>(1e-4)) {
+        if (const auto d = DecideThreeDigits(x.v, power, bound)) return d;
+    }
+    if (!last) return std::nullopt;
+    return NearestThreeDigits(static_cast<Quadruple>(x.v), power);
+}
+
+// Whether x is above the exact `limit` (nothing where the bound cannot tell); `last` takes the
+// computed comparison.
+template <class T>
+std::optional<bool> Above(Bounded<T> x, Bounded<T> limit, bool last) {
+    const Bounded<T> ratio = x / limit;
+    const T margin = RelativeBound(ratio) + 2 * kUnitRoundoff<T>;
+    if (ratio.v >= 1 + margin) return true;
+    if (ratio.v <= 1 - margin) return false;
+    if (!last) return std::nullopt;
+    return ratio.v > 1;
+}
+
+// Whether a time in s lies outside 1 ms to 10 s.
+template <class T>
+std::optional<bool> OutOfRange(Bounded<T> seconds, bool last) {
+    const std::optional<bool> above = Above(seconds, Exact<T>(kLongestInRange), last);
+    if (!above || *above) return above;
+    const std::optional<bool> atLeast = Above(seconds * Exact<T>(1000.0), Exact<T>(1.0), last);
+    if (!atLeast) return std::nullopt;
+    return !*atLeast;
+}
+
+// The sign of x: where the bound cannot tell, nothing, or at the last step the computed one
+// (zero counts as not positive).
+template <class T>
+std::optional<bool> Positive(Bounded<T> x, bool last) {
+    if (SignKnown(x) || last) return x.v > 0;
+    return std::nullopt;
+}
+
+template <class T>
+std::optional<Celsius> CelsiusOf(Bounded<T> x, bool last) {
+    Celsius c;
+    if (x.v == 0 && x.e == 0) {
+        c.zero = true;
+        return c;
+    }
+    c.negative = x.v < 0;
+    const std::optional<ThreeDigits> d = DigitsOf(Bounded<T>{Magnitude(x.v), x.e}, 1, last);
+    if (!d) return std::nullopt;
+    c.magnitude = *d;
+    return c;
+}
+
+}  // namespace
+
+bool AirTemperatureValid(const AdiabaticConstants& constants, double air) {
+    return air >= kAbsoluteZero && air > -constants.beta && air < constants.meltingPoint;
+}
+
+std::optional<HeatBalanceWire> MakeHeatBalanceWire(double diameter, double preeceK,
+                                                   const AdiabaticConstants& constants,
+                                                   double air) {
+    if (!(diameter > 0) || !std::isfinite(diameter) || !AirTemperatureValid(constants, air)) {
+        return std::nullopt;
+    }
+    return HeatBalanceWire{diameter, preeceK, constants.k, constants.beta, constants.meltingPoint,
+                           air};
+}
+
+SteadyTemperature SteadyTemperatureAt(const HeatBalanceWire& wire, double current) {
+    return Decide([&](auto tag, bool last) -> std::optional<SteadyTemperature> {
+        using T = decltype(tag);
+        const WireTerms<T> terms = TermsOf(wire, Exact<T>(wire.diameter));
+        const Bounded<T> i = Exact<T>(current);
+        const Bounded<T> margin = SteadyMargin(terms, i);
+        const Bounded<T> celsius = SteadyCelsius(wire, terms, i, margin);
+        if constexpr (std::is_same_v<T, double>) {
+            if (!AllNormal({terms.preeceSquare.v, terms.airMargin.v, margin.v})) return {};
+        }
+        SteadyTemperature result;
+        // At the steady melting current itself the wire reaches θm and stays: it does not melt.
+        std::optional<bool> below = SignKnown(margin) ? std::optional<bool>(margin.v >= 0)
+                                                      : std::nullopt;
+        if (!below && last) {
+            below = wire.air == 20.0 ? AtOrBelowPreece(current, wire.preeceK, wire.diameter)
+                                     : margin.v >= 0;
+        }
+        if (!below) return {};
+        result.melts = !*below;
+        if (result.melts) return result;
+        const std::optional<Celsius> c = CelsiusOf(celsius, last);
+        if (!c) return {};
+        result.temperature = *c;
+        return result;
+    });
+}
+
+ThreeDigits SteadyMeltingCurrent(const HeatBalanceWire& wire) {
+    return Decide([&](auto tag, bool last) -> std::optional<ThreeDigits> {
+        using T = decltype(tag);
+        const WireTerms<T> terms = TermsOf(wire, Exact<T>(wire.diameter));
+        const Bounded<T> square = terms.airMargin / terms.aboveTwenty;
+        if constexpr (std::is_same_v<T, double>) {
+            if (!AllNormal({terms.preeceSquare.v, square.v})) return {};
+        }
+        return DigitsOf(square, 2, last);
+    });
+}
+
+namespace {
+
+// The time answer for currents given as Bounded values (exact doubles, or half-way points).
+template <class T>
+std::optional<HeatBalanceTime> TimeAttempt(const HeatBalanceWire& wire, Bounded<T> d,
+                                           Bounded<T> load, Bounded<T> fault, bool last) {
+    const WireTerms<T> terms = TermsOf(wire, d);
+    const Times<T> times = TimesOf(terms, load, fault);
+    if constexpr (std::is_same_v<T, double>) {
+        if (!AllNormal({terms.preeceSquare.v, terms.adiabaticSquare.v, terms.airMargin.v,
+                        fault.v * fault.v, times.estimate.v, times.least.v})) {
+            return {};
+        }
+    }
+    HeatBalanceTime result;
+    const std::optional<bool> carried = Positive(times.load, last);
+    if (!carried) return {};
+    if (!*carried) {
+        result.outcome = TimeOutcome::kLoadMelts;
+        return result;
+    }
+    const std::optional<bool> melts = Positive(times.fault, last);
+    if (!melts) return {};
+    if (!*melts) return result;
+    result.outcome = TimeOutcome::kMelts;
+    const auto estimate = DigitsOf(times.estimate, 1, last);
+    const auto least = DigitsOf(times.least, 1, last);
+    const auto estimateOut = OutOfRange(times.estimate, last);
+    const auto leastOut = OutOfRange(times.least, last);
+    if (!estimate || !least || !estimateOut || !leastOut) return {};
+    result.estimate = *estimate;
+    result.leastTime = *least;
+    result.estimateOutOfRange = *estimateOut;
+    result.leastTimeOutOfRange = *leastOut;
+    return result;
+}
+
+}  // namespace
+
+HeatBalanceTime TimeToMeltFromLoad(const HeatBalanceWire& wire, double load, double fault) {
+    return Decide([&](auto tag, bool last) {
+        using T = decltype(tag);
+        return TimeAttempt<T>(wire, Exact<T>(wire.diameter), Exact<T>(load), Exact<T>(fault),
+                              last);
+    });
+}
+
+namespace {
+
+
+// 10^n as a Bounded value, by exact powers of ten up to 10^22.
+template <class T>
+Bounded<T> PowerOfTen(int n) {
+    Bounded<T> p = Exact<T>(1.0);
+    for (; n > 22; n -= 22) p = p * Exact<T>(1e22);
+    for (; n < -22; n += 22) p = p / Exact<T>(1e22);
+    if (n > 0) p = p * Exact<T>(std::pow(10.0, n));  // 10^n exact in double for n <= 22
+    if (n < 0) p = p / Exact<T>(std::pow(10.0, -n));
+    return p;
+}
+
+// Whether the current (2m + side) / 2 * 10^n melts the wire within `seconds` (the estimate
+// at most the time).
+bool MeltsWithinAtHalfway(const HeatBalanceWire& wire, double load, double seconds, long long m,
+                          int side, int n) {
+    return Decide([&](auto tag, bool last) -> std::optional<bool> {
+        using T = decltype(tag);
+        const Bounded<T> current =
+            Exact<T>(static_cast<double>(2 * m + side)) * PowerOfTen<T>(n) / Exact<T>(2.0);
+        const WireTerms<T> terms = TermsOf(wire, Exact<T>(wire.diameter));
+        const Times<T> times = TimesOf(terms, Exact<T>(load), current);
+        if constexpr (std::is_same_v<T, double>) {
+            if (!AllNormal({terms.preeceSquare.v, terms.adiabaticSquare.v, current.v * current.v,
+                            times.estimate.v, times.fault.v})) {
+                return {};
+            }
+        }
+        const std::optional<bool> melts = Positive(times.fault, last);
+        if (!melts) return {};
+        if (!*melts) return false;
+        const std::optional<bool> slower = Above(times.estimate, Exact<T>(seconds), last);
+        if (!slower) return {};
+        return !*slower;
+    });
+}
+
+}  // namespace
+
+HeatBalanceCurrent CurrentToMeltWithin(const HeatBalanceWire& wire, double load, double seconds) {
+    HeatBalanceCurrent result;
+    result.timeOutOfRange = seconds > kLongestInRange || seconds < kShortestInRange;
+    // The load and the adiabatic current from its steady state: I^2 = (K S)^2 N_L Q / t.
+    const bool carried = Decide([&](auto tag, bool last) -> std::optional<bool> {
+        using T = decltype(tag);
+        const WireTerms<T> terms = TermsOf(wire, Exact<T>(wire.diameter));
+        const Bounded<T> margin = SteadyMargin(terms, Exact<T>(load));
+        if constexpr (std::is_same_v<T, double>) {
+            if (!AllNormal({terms.preeceSquare.v, terms.airMargin.v})) return {};
+        }
+        return Positive(margin, last);
+    });
+    if (!carried) {
+        result.loadMelts = true;
+        return result;
+    }
+    result.leastCurrent = Decide([&](auto tag, bool last) -> std::optional<ThreeDigits> {
+        using T = decltype(tag);
+        const WireTerms<T> terms = TermsOf(wire, Exact<T>(wire.diameter));
+        const Bounded<T> margin = SteadyMargin(terms, Exact<T>(load));
+        const Bounded<T> denominator = SteadyDenominator(terms, margin);
+        const Bounded<T> square = terms.adiabaticSquare * margin *
+                                  LnRatioOverDifference(denominator,
+                                                        terms.preeceSquare * terms.airPlusBeta,
+                                                        margin) /
+                                  Exact<T>(seconds);
+        if constexpr (std::is_same_v<T, double>) {
+            if (!AllNormal({terms.preeceSquare.v, terms.adiabaticSquare.v, margin.v, square.v})) {
+                return {};
+            }
+        }
+        return DigitsOf(square, 2, last);
+    });
+    // The root in double: t(I) decreases from infinity at the steady melting current I_s; in
+    // q = ln(I^2 - I_s^2) its logarithm is nearly linear for large currents (t ~ 1 / I^2), so
+    // the Illinois form of regula falsi converges in a few steps.
+    const extended::ArithmeticScope scope;
+    const long double steady = [&] {
+        const WireTerms<long double> t = TermsOf(wire, Exact<long double>(wire.diameter));
+        return t.airMargin.v / t.aboveTwenty.v;
+    }();
+    const auto excess = [&](long double q) {
+        const long double current = std::sqrt(steady + std::exp(q));
+        return std::log(EstimateOf<long double>(wire, wire.diameter, load, current) / seconds);
+    };
+    // ln of the adiabatic current's square: the estimate is at least the adiabatic time.
+    long double lo = 2 * (std::log(static_cast<long double>(result.leastCurrent.digits)) +
+                          result.leastCurrent.exponent * std::log(10.0L)) - 1;
+    long double hi = lo + 2;
+    long double fLo = excess(lo);
+    long double fHi = excess(hi);
+    for (int i = 0; i < 200 && !(fLo > 0); ++i) fLo = excess(lo -= 2);
+    for (int i = 0; i < 200 && !(fHi < 0); ++i) fHi = excess(hi += 2);
+    int side = 0;
+    for (int i = 0; i < 100 && hi - lo > 1e-12 * (1 + std::fabs(hi)); ++i) {
+        long double mid = hi - fHi * (hi - lo) / (fHi - fLo);
+        if (!(mid > lo && mid < hi)) mid = (lo + hi) / 2;
+        const long double f = excess(mid);
+        if (f > 0) {
+            lo = mid;
+            fLo = f;
+            if (side == 1) fHi /= 2;
+            side = 1;
+        } else {
+            hi = mid;
+            fHi = f;
+            if (side == -1) fLo /= 2;
+            side = -1;
+        }
+    }
+    const long double root = std::sqrt(steady + std::exp((lo + hi) / 2));
+    // The three digits: m where m - 1/2 does not melt the wire within the time and m + 1/2
+    // does, each decided.
+    int n = static_cast<int>(std::floor(std::log10(root))) - 2;
+    long long m = std::llround(root / std::pow(10.0L, n));
+    for (int step = 0; step < 8; ++step) {
+        if (m >= 1000) {
+            m = (m + 5) / 10;
+            ++n;
+        } else if (m < 100) {
+            m *= 10;
+            --n;
+        }
+        if (MeltsWithinAtHalfway(wire, load, seconds, m, -1, n)) {
+            --m;
+        } else if (!MeltsWithinAtHalfway(wire, load, seconds, m, 1, n)) {
+            ++m;
+        } else {
+            break;
+        }
+    }
+    result.estimate = ThreeDigits{static_cast<int>(m >= 1000 ? 100 : m), m >= 1000 ? n + 1 : n};
+    return result;
+}
+
+namespace {
+
+void AppendNumber(std::string& out, ThreeDigits value, std::string_view unit, Utf8Char separator) {
+    AppendThreeDigits(out, value, separator);
+    out += ' ';
+    out += unit;
+}
+
+}  // namespace
+
+void AppendCelsius(std::string& out, const Celsius& value, Utf8Char separator) {
+    if (value.zero) {
+        out += '0';
+        return;
+    }
+    if (value.negative) out += '-';
+    AppendThreeDigits(out, value.magnitude, separator);
+}
+
+void AppendSteadyTemperatureText(std::string& out, const SteadyTemperature& t, Utf8Char separator) {
+    if (t.melts) {
+        out += kMelts;
+        return;
+    }
+    AppendCelsius(out, t.temperature, separator);
+    out += " C steady";
+}
+
+void AppendHeatBalanceTimeText(std::string& out, const HeatBalanceTime& t, Utf8Char separator) {
+    if (t.outcome == TimeOutcome::kLoadMelts) {
+        out += kLoadMelts;
+        return;
+    }
+    if (t.outcome == TimeOutcome::kDoesNotMelt) {
+        out += kDoesNotMelt;
+        return;
+    }
+    AppendNumber(out, t.estimate, "s estimate ", separator);
+    AppendNumber(out, t.leastTime, "s at-least", separator);
+    if (t.leastTimeOutOfRange) out += " beyond-range";
+}
+
+void AppendHeatBalanceCurrentText(std::string& out, const HeatBalanceCurrent& c,
+                                  Utf8Char separator) {
+    if (c.loadMelts) {
+        out += kLoadMelts;
+        return;
+    }
+    AppendNumber(out, c.estimate, "A estimate ", separator);
+    AppendNumber(out, c.leastCurrent, "A at-least", separator);
+    if (c.timeOutOfRange) out += " beyond-range";
+}
+
+}  // namespace fuse

@@ -1,0 +1,120 @@
+#pragma once
+
+// The heat balance's formulas in the forms that do not cancel, on Bounded values (bounded.h),
+// for heat_balance.cpp and wire_design.cpp. The derivation is in heat_balance.cpp.
+
+#include <initializer_list>
+#include <limits>
+#include <optional>
+
+#include "../heat_balance.h"
+#include "bounded.h"
+
+namespace fuse {
+
+// The wire's terms that do not depend on the currents.
+template <class T>
+struct WireTerms {
+    Bounded<T> preeceSquare;    // p = k^2 d^3
+    Bounded<T> aboveTwenty;     // P = θm - 20
+    Bounded<T> meltPlusBeta;    // θm + β
+    Bounded<T> airPlusBeta;     // θair + β
+    Bounded<T> meltAboveAir;    // θm - θair
+    Bounded<T> airMargin;       // p (θm - θair): P times the steady melting current's square
+    Bounded<T> adiabaticSquare; // (K S)^2 = (K d^2 π/4)^2
+};
+
+template <class T>
+WireTerms<T> TermsOf(const HeatBalanceWire& w, Bounded<T> d) {
+    WireTerms<T> t;
+    const Bounded<T> kd = Exact<T>(w.preeceK) * d;
+    t.preeceSquare = kd * kd * d;
+    t.aboveTwenty = Exact<T>(w.meltingPoint) - Exact<T>(20.0);
+    t.meltPlusBeta = Exact<T>(w.meltingPoint) + Exact<T>(w.beta);
+    t.airPlusBeta = Exact<T>(w.air) + Exact<T>(w.beta);
+    t.meltAboveAir = Exact<T>(w.meltingPoint) - Exact<T>(w.air);
+    t.airMargin = t.preeceSquare * t.meltAboveAir;
+    const Bounded<T> ks = Exact<T>(w.k) * d * d * Bounded<T>{QuarterPi<T>(), 1};
+    t.adiabaticSquare = ks * ks;
+    return t;
+}
+
+// N = p (θm - θair) - I^2 P: positive while the current I leaves the wire below its melting
+// point however long it flows (P times the difference of the squares of the steady melting
+// current and I).
+template <class T>
+Bounded<T> SteadyMargin(const WireTerms<T>& t, Bounded<T> current) {
+    return t.airMargin - current * current * t.aboveTwenty;
+}
+
+// E = N + p (θair + β), positive where N is: the steady state's denominator, um p - I^2 P.
+template <class T>
+Bounded<T> SteadyDenominator(const WireTerms<T>& t, Bounded<T> margin) {
+    return margin + t.preeceSquare * t.airPlusBeta;
+}
+
+// The steady temperature θair + (θair + β) I^2 P / E, for N > 0.
+template <class T>
+Bounded<T> SteadyCelsius(const HeatBalanceWire& w, const WireTerms<T>& t, Bounded<T> current,
+                         Bounded<T> margin) {
+    const Bounded<T> rise =
+        t.airPlusBeta * (current * current * t.aboveTwenty) / SteadyDenominator(t, margin);
+    return Exact<T>(w.air) + rise;
+}
+
+struct TimeSigns {
+    bool loadCarried;  // N_L > 0
+    bool faultMelts;   // M > 0
+};
+
+// The two times from the load's steady state, for N_L > 0 and M > 0:
+//   estimate t = (K S)^2 N_L P ln(A/B) / (A - B),   A = M E_L,  B = P (θair + β) p (I^2 - I_L^2)
+//   least    t = (K S)^2 N_L ln(E_L / ((θair + β) p)) / (N_L I^2)... as ln(..)/(..) / I^2
+template <class T>
+struct Times {
+    Bounded<T> load;       // N_L
+    Bounded<T> fault;      // M = I^2 P - p (θm - θair)
+    Bounded<T> estimate;
+    Bounded<T> least;
+};
+
+template <class T>
+Times<T> TimesOf(const WireTerms<T>& t, Bounded<T> load, Bounded<T> fault) {
+    Times<T> r;
+    r.load = SteadyMargin(t, load);
+    r.fault = fault * fault * t.aboveTwenty - t.airMargin;
+    const Bounded<T> denominator = SteadyDenominator(t, r.load);
+    const Bounded<T> a = r.fault * denominator;
+    const Bounded<T> squares = (fault - load) * (fault + load);
+    const Bounded<T> startLoss = t.aboveTwenty * t.airPlusBeta * t.preeceSquare;
+    const Bounded<T> b = startLoss * squares;
+    const Bounded<T> common = t.adiabaticSquare * r.load;
+    r.estimate = common * t.aboveTwenty * LnRatioOverDifference(a, b, a - b);
+    const Bounded<T> startAir = t.preeceSquare * t.airPlusBeta;
+    r.least = common * LnRatioOverDifference(denominator, startAir, r.load) / (fault * fault);
+    return r;
+}
+
+// The estimate as computed in T, for the root finders: +infinity where the fault does not
+// melt the wire, NaN where the load does.
+template <class T>
+T EstimateOf(const HeatBalanceWire& wire, double d, double load, T fault) {
+    const WireTerms<T> terms = TermsOf(wire, Exact<T>(d));
+    const Times<T> times = TimesOf(terms, Exact<T>(load), Bounded<T>{fault, 0});
+    if (!(times.load.v > 0)) return std::numeric_limits<T>::quiet_NaN();
+    if (!(times.fault.v > 0)) return std::numeric_limits<T>::infinity();
+    return times.estimate.v;
+}
+
+// I^2 <= k^2 d^3, decided exactly (melting_time.cpp): the steady melting current in 20 °C air.
+bool AtOrBelowPreece(double current, double k, double d);
+
+// Whether every value is a normal double: the double evaluation's bounds hold only then.
+inline bool AllNormal(std::initializer_list<double> values) {
+    for (double v : values) {
+        if (!std::isnormal(v)) return false;
+    }
+    return true;
+}
+
+}  // namespace fuse

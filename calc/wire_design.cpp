@@ -1,0 +1,225 @@
+// The design of a fuse wire from its load, its fault current and the time: the diameters, in
+// whole hundredths of a mm, that both carry the load with the fusing factor and melt at the
+// fault in time (heat_balance.h). Each hundredth is accepted only where both conditions are
+// decided for it (heat_balance.cpp says how), so that every diameter shown meets them.
+//
+// The fusing factor's default, 2, is the largest that BS 3036:1958 ("Semi-enclosed electric
+// fuses") allows semi-enclosed fuse wire: the ratio of its minimum fusing current to its
+// current rating. A wire whose steady melting current in the air is F times the load carries
+// the load with that margin.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "general_number_text.h"
+#include "heat_balance.h"
+#include "internal/extended_math.h"
+#include "internal/heat_balance_model.h"
+
+namespace fuse {
+namespace {
+
+constexpr std::int64_t kMaxHundredths = 1'000'000'000'000'000;  // 10^13 mm
+
+template <class Attempt>
+bool DecideBool(Attempt attempt) {
+    if (const std::optional<bool> r = attempt(0.0, false)) return *r;
+    const extended::ArithmeticScope scope;
+#if FUSE_QUADRUPLE_IS_LONG_DOUBLE
+    return *attempt(0.0L, true);
+#else
+    if (const std::optional<bool> r = attempt(0.0L, false)) return *r;
+    return *attempt(Quadruple{}, true);
+#endif
+}
+
+// The diameter of h hundredths as the program holds every diameter: the double nearest h / 100.
+double HundredthsInMm(std::int64_t h) { return static_cast<double>(h) / 100; }
+
+// Whether the wire of h hundredths carries the load with the factor: its steady melting current
+// in the air is at least F times the load, p (θm - θair) >= (F I_L)^2 P (equality counts).
+bool CarriesLoad(const HeatBalanceWire& w, std::int64_t h, double load, double factor) {
+    return DecideBool([&](auto tag, bool last) -> std::optional<bool> {
+        using T = decltype(tag);
+        const WireTerms<T> terms = TermsOf(w, Exact<T>(HundredthsInMm(h)));
+        const Bounded<T> fused = Exact<T>(factor) * Exact<T>(load);
+        const Bounded<T> margin = SteadyMargin(terms, fused);
+        if constexpr (std::is_same_v<T, double>) {
+            if (!AllNormal({terms.preeceSquare.v, terms.airMargin.v})) return std::nullopt;
+        }
+        if (SignKnown(margin) || last) return margin.v >= 0;
+        return std::nullopt;
+    });
+}
+
+// Whether the wire of h hundredths melts at the fault within the time, from the load's
+// steady state (an estimate equal to the time counts).
+bool MeltsInTime(const HeatBalanceWire& w, std::int64_t h, double load, double fault,
+                 double seconds) {
+    return DecideBool([&](auto tag, bool last) -> std::optional<bool> {
+        using T = decltype(tag);
+        const WireTerms<T> terms = TermsOf(w, Exact<T>(HundredthsInMm(h)));
+        const Times<T> times = TimesOf(terms, Exact<T>(load), Exact<T>(fault));
+        if constexpr (std::is_same_v<T, double>) {
+            if (!AllNormal({terms.preeceSquare.v, terms.adiabaticSquare.v, times.estimate.v,
+                            times.load.v, times.fault.v})) {
+                return std::nullopt;
+            }
+        }
+        for (const Bounded<T>& margin : {times.load, times.fault}) {
+            if (!SignKnown(margin) && !last) return std::nullopt;
+            if (!(margin.v > 0)) return false;
+        }
+        const Bounded<T> ratio = times.estimate / Exact<T>(seconds);
+        const T bound = RelativeBound(ratio) + 2 * kUnitRoundoff<T>;
+        if (ratio.v <= 1 - bound) return true;
+        if (ratio.v >= 1 + bound) return false;
+        if (last) return ratio.v <= 1;
+        return std::nullopt;
+    });
+}
+
+// The diameter in mm where the estimate equals the time, between the load's steady melting
+// diameter (time 0) and the fault's (time infinite), by the Illinois form of regula falsi on
+// ln t against ln d.
+double TimeDiameter(const HeatBalanceWire& w, double load, double fault, double seconds) {
+    // d^3 = X P / (k^2 (θm - θair)) where the current X is the steady melting current.
+    const double scale = (w.meltingPoint - 20.0) / (w.preeceK * w.preeceK *
+                                                    (w.meltingPoint - w.air));
+    double lo = std::log(load * load * scale) / 3;
+    double hi = std::log(fault * fault * scale) / 3;
+    const auto excess = [&](double s) {
+        return std::log(EstimateOf<double>(w, std::exp(s), load, fault) / seconds);
+    };
+    double fLo = -HUGE_VAL;
+    double fHi = HUGE_VAL;
+    int side = 0;
+    for (int i = 0; i < 200 && hi - lo > 1e-13; ++i) {
+        double mid = std::isfinite(fLo) && std::isfinite(fHi)
+                         ? hi - fHi * (hi - lo) / (fHi - fLo)
+                         : (lo + hi) / 2;
+        if (!(mid > lo && mid < hi)) mid = (lo + hi) / 2;
+        const double f = excess(mid);
+        if (std::isnan(f) || f < 0) {
+            lo = mid;
+            fLo = std::isnan(f) ? -HUGE_VAL : f;
+            if (side == 1) fHi /= 2;
+            side = 1;
+        } else {
+            hi = mid;
+            fHi = f;
+            if (side == -1) fLo /= 2;
+            side = -1;
+        }
+    }
+    return std::exp((lo + hi) / 2);
+}
+
+// The gauges whose diameters lie within [smallest, largest] hundredths: in units of 0.001 µm a
+// gauge is 254 times its hundredths of a mil, a hundredth of a mm 10000.
+void AddGauges(WireDesign& design) {
+    for (WireGaugeSystem system : kWireGaugeSystems) {
+        for (const WireGauge& g : WireGauges(system)) {
+            const std::int64_t size = static_cast<std::int64_t>(g.hundredthMils) * 254;
+            if (size >= design.smallest * 10000 && size <= design.largest * 10000) {
+                design.gauges.push_back(g);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<WireDesign> DesignWire(double preeceK, const AdiabaticConstants& constants,
+                                     double air, double load, double fault, double seconds,
+                                     double fusingFactor) {
+    if (!AirTemperatureValid(constants, air)) return std::nullopt;
+    HeatBalanceWire wire{1.0, preeceK, constants.k, constants.beta, constants.meltingPoint, air};
+    WireDesign design;
+    // The smallest: the steady melting current in the air is F times the load, d^3 =
+    // (F I_L)^2 P / (k^2 (θm - θair)); then moved to the first hundredth that is decided to
+    // carry it.
+    const double scale =
+        (constants.meltingPoint - 20.0) / (preeceK * preeceK * (constants.meltingPoint - air));
+    const double fused = fusingFactor * load;
+    const double smallest = std::cbrt(fused * fused * scale) * 100;
+    if (!(smallest < static_cast<double>(kMaxHundredths))) {
+        design.failure = DesignFailure::kBeyondDiameters;
+        return design;
+    }
+    std::int64_t h = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(smallest)));
+    while (h > 1 && CarriesLoad(wire, h - 1, load, fusingFactor)) --h;
+    while (!CarriesLoad(wire, h, load, fusingFactor)) ++h;
+    design.smallest = h;
+    // The largest: the first hundredth below the diameter whose time is the time, moved to the
+    // last that is decided to melt in time.
+    const double largest = TimeDiameter(wire, load, fault, seconds) * 100;
+    std::int64_t g = std::isfinite(largest) && largest < static_cast<double>(kMaxHundredths)
+                         ? static_cast<std::int64_t>(std::floor(largest))
+                         : kMaxHundredths;
+    while (g >= 1 && !MeltsInTime(wire, g, load, fault, seconds)) --g;
+    while (g + 1 < kMaxHundredths && MeltsInTime(wire, g + 1, load, fault, seconds)) ++g;
+    design.largest = g;
+    const auto wireOf = [&](std::int64_t hundredths) {
+        HeatBalanceWire w = wire;
+        w.diameter = HundredthsInMm(hundredths);
+        return w;
+    };
+    if (design.largest < design.smallest) {
+        design.atSmallest = TimeToMeltFromLoad(wireOf(design.smallest), load, fault);
+        design.failure = design.atSmallest.outcome == TimeOutcome::kMelts
+                             ? DesignFailure::kTooSlow
+                             : DesignFailure::kNeverMelts;
+        return design;
+    }
+    design.atSmallest = TimeToMeltFromLoad(wireOf(design.smallest), load, fault);
+    design.loadAtSmallest = SteadyTemperatureAt(wireOf(design.smallest), load);
+    design.loadAtLargest = SteadyTemperatureAt(wireOf(design.largest), load);
+    AddGauges(design);
+    return design;
+}
+
+void AppendWireDesignText(std::string& out, const WireDesign& design, Utf8Char separator) {
+    switch (design.failure) {
+        case DesignFailure::kBeyondDiameters:
+            out += "none beyond";
+            return;
+        case DesignFailure::kNeverMelts:
+        case DesignFailure::kTooSlow:
+            out += design.failure == DesignFailure::kTooSlow ? "none too-slow " : "none never-melts ";
+            AppendGeneral(out, HundredthsInMm(design.smallest), separator);
+            out += " mm";
+            if (design.failure == DesignFailure::kTooSlow) {
+                out += ' ';
+                AppendThreeDigits(out, design.atSmallest.estimate, separator);
+                out += " s";
+            }
+            return;
+        case DesignFailure::kNone:
+            break;
+    }
+    AppendGeneral(out, HundredthsInMm(design.smallest), separator);
+    out += ' ';
+    AppendGeneral(out, HundredthsInMm(design.largest), separator);
+    out += " mm";
+    for (WireGaugeSystem system : kWireGaugeSystems) {
+        out += ' ';
+        out += GaugeSystemName(system);
+        bool any = false;
+        for (const WireGauge& g : design.gauges) {
+            if (g.system != system) continue;
+            out += ' ';
+            out += g.name;
+            any = true;
+        }
+        if (!any) out += " none";
+    }
+    out += " load-temperature ";
+    AppendCelsius(out, design.loadAtSmallest.temperature, separator);
+    out += ' ';
+    AppendCelsius(out, design.loadAtLargest.temperature, separator);
+    out += " C";
+}
+
+}  // namespace fuse
