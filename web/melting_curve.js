@@ -53,11 +53,13 @@ function arrow(x, y, dx, dy) {
             + `${y - back * uy - across * ux}`).join(' ') });
 }
 
-// curve: {preece, points: [[current, time]...], fault: [current, time] or null}, numbers in A
-// and s; words: {current, time, preece (its lines, a line break between them), amperes,
-// seconds}. Replaces the contents of `image`.
+// curve: {preece (the steady melting current), points (the heat balance's estimate) and
+// least (the adiabatic least time): [[current, time]...], fault: [current, time] or null},
+// numbers in A and s; words: {current, time, preece (its lines, a line break between them),
+// amperes, seconds}. Replaces the contents of `image`.
 export function drawMeltingCurve(image, curve, words) {
-    const currents = curve.points.map(([current]) => current).concat(curve.preece);
+    const currents = [...curve.points, ...curve.least].map(([current]) => current)
+        .concat(curve.preece);
     const lowest = Math.floor(Math.log10(Math.min(...currents)));
     const highest = Math.max(Math.ceil(Math.log10(Math.max(...currents))), lowest + 1);
     const x = (current) => plot.left
@@ -98,8 +100,16 @@ export function drawMeltingCurve(image, curve, words) {
     label.append(...words.preece.split('\n').map((line, i) => svg('tspan',
         { x: labelX, dy: i ? 13 : 0 }, line)));
     parts.push(label);
-    parts.push(svg('polyline', { id: 'curve-adiabatic', class: 'adiabatic',
-        points: curve.points.map(([current, time]) => `${x(current)},${y(time)}`).join(' ') }));
+    // The lines stay inside the frame: a point rounded to its three digits may lie just beyond
+    // 100 s.
+    const clip = svg('clipPath', { id: 'curve-frame' });
+    clip.append(svg('rect', { x: plot.left, y: plot.top, width: plot.right - plot.left,
+        height: plot.bottom - plot.top }));
+    parts.push(clip);
+    const line = (id, points) => svg('polyline', { id, class: id.slice(6),
+        'clip-path': 'url(#curve-frame)',
+        points: points.map(([current, time]) => `${x(current)},${y(time)}`).join(' ') });
+    parts.push(line('curve-adiabatic', curve.least), line('curve-estimate', curve.points));
     if (curve.fault) {
         // A point beyond the frame is an arrow on its edge, pointing towards the point, its
         // head within the frame.

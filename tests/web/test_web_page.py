@@ -22,6 +22,7 @@ from test_accessibility import Accessibility  # noqa: F401
 from test_address import Address, InputOfAnyLength  # noqa: F401
 from test_languages import BrowserKeepingNoSiteData, EnglishBrowser, RussianBrowser  # noqa: F401
 from test_melting_speed import MeltingSpeedInEnglish, MeltingSpeedInRussian  # noqa: F401
+from test_design import DesignInEnglish, DesignInRussian  # noqa: F401
 from test_new_build import NewBuild  # noqa: F401
 
 class WindowBehaviour(PageSession):
