@@ -34,8 +34,10 @@ class Accessibility(PageSession):
                 self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                     "width": width, "height": 800, "deviceScaleFactor": 1,
                     "mobile": width < 600})
-                # The section on how fast the wire melts, with its curve and its fault point.
-                self.open(f"lang={language}&fault=50")
+                # The section on how fast the wire melts, with a load, its curve and its fault
+                # point; the design with its answer.
+                self.open(f"lang={language}&fault=50&load=5&design-load=5&design-fault=50"
+                          "&design-time=0.1")
                 self.driver.execute_script(axe)
                 for scheme in ["light", "dark"]:
                     self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
