@@ -168,8 +168,8 @@ SteadyTemperature SteadyTemperatureAt(const HeatBalanceWire& wire, double curren
         }
         SteadyTemperature result;
         // At the steady melting current itself the wire reaches θm and stays: it does not melt.
-        std::optional<bool> below = SignKnown(margin) ? std::optional<bool>(margin.v >= 0)
-                                                      : std::nullopt;
+        std::optional<bool> below =
+            SignKnown(margin) ? std::optional<bool>(margin.v >= 0) : std::nullopt;
         if (!below && last) {
             below = wire.air == 20.0 ? AtOrBelowPreece(current, wire.preeceK, wire.diameter)
                                      : margin.v >= 0;
@@ -238,13 +238,11 @@ std::optional<HeatBalanceTime> TimeAttempt(const HeatBalanceWire& wire, Bounded<
 HeatBalanceTime TimeToMeltFromLoad(const HeatBalanceWire& wire, double load, double fault) {
     return Decide([&](auto tag, bool last) {
         using T = decltype(tag);
-        return TimeAttempt<T>(wire, Exact<T>(wire.diameter), Exact<T>(load), Exact<T>(fault),
-                              last);
+        return TimeAttempt<T>(wire, Exact<T>(wire.diameter), Exact<T>(load), Exact<T>(fault), last);
     });
 }
 
 namespace {
-
 
 // 10^n as a Bounded value, by exact powers of ten up to 10^22.
 template <class T>
@@ -306,11 +304,10 @@ HeatBalanceCurrent CurrentToMeltWithin(const HeatBalanceWire& wire, double load,
         const WireTerms<T> terms = TermsOf(wire, Exact<T>(wire.diameter));
         const Bounded<T> margin = SteadyMargin(terms, Exact<T>(load));
         const Bounded<T> denominator = SteadyDenominator(terms, margin);
-        const Bounded<T> square = terms.adiabaticSquare * margin *
-                                  LnRatioOverDifference(denominator,
-                                                        terms.preeceSquare * terms.airPlusBeta,
-                                                        margin) /
-                                  Exact<T>(seconds);
+        const Bounded<T> square =
+            terms.adiabaticSquare * margin *
+            LnRatioOverDifference(denominator, terms.preeceSquare * terms.airPlusBeta, margin) /
+            Exact<T>(seconds);
         if constexpr (std::is_same_v<T, double>) {
             if (!AllNormal({terms.preeceSquare.v, terms.adiabaticSquare.v, margin.v, square.v})) {
                 return {};
@@ -332,7 +329,8 @@ HeatBalanceCurrent CurrentToMeltWithin(const HeatBalanceWire& wire, double load,
     };
     // ln of the adiabatic current's square: the estimate is at least the adiabatic time.
     long double lo = 2 * (std::log(static_cast<long double>(result.leastCurrent.digits)) +
-                          result.leastCurrent.exponent * std::log(10.0L)) - 1;
+                          result.leastCurrent.exponent * std::log(10.0L)) -
+                     1;
     long double hi = lo + 2;
     long double fLo = excess(lo);
     long double fHi = excess(hi);

@@ -52,8 +52,7 @@ bool AirTemperatureValid(const AdiabaticConstants& constants, double air);
 // `preeceK` and the adiabatic constants `constants`, in air at `air` °C. Nothing when the
 // diameter or the air temperature is not valid.
 std::optional<HeatBalanceWire> MakeHeatBalanceWire(double diameter, double preeceK,
-                                                   const AdiabaticConstants& constants,
-                                                   double air);
+                                                   const AdiabaticConstants& constants, double air);
 
 // A temperature in °C to three significant digits, with its sign; exactly zero apart.
 struct Celsius {
@@ -82,8 +81,8 @@ enum class TimeOutcome {
 
 struct HeatBalanceTime {
     TimeOutcome outcome = TimeOutcome::kDoesNotMelt;
-    ThreeDigits estimate{};   // when it melts: the heat balance's time in s
-    ThreeDigits leastTime{};  // the adiabatic time from the same start, a lower bound
+    ThreeDigits estimate{};            // when it melts: the heat balance's time in s
+    ThreeDigits leastTime{};           // the adiabatic time from the same start, a lower bound
     bool estimateOutOfRange = false;   // the estimate is below 1 ms or above 10 s
     bool leastTimeOutOfRange = false;  // the least time is below 1 ms or above 10 s
 };
@@ -93,8 +92,8 @@ struct HeatBalanceTime {
 HeatBalanceTime TimeToMeltFromLoad(const HeatBalanceWire& wire, double load, double fault);
 
 struct HeatBalanceCurrent {
-    bool loadMelts = false;  // the load itself melts the wire
-    ThreeDigits estimate{};  // the least current that melts the wire within the time
+    bool loadMelts = false;       // the load itself melts the wire
+    ThreeDigits estimate{};       // the least current that melts the wire within the time
     ThreeDigits leastCurrent{};   // the adiabatic current for the time, from the same start
     bool timeOutOfRange = false;  // the time is below 1 ms or above 10 s
 };
@@ -109,10 +108,10 @@ inline constexpr double kDefaultFusingFactor = 2.0;
 
 enum class DesignFailure {
     kNone,
-    kTooSlow,         // the thinnest wire that carries the load takes longer than the time
-    kNeverMelts,      // the thinnest wire that carries the load does not melt at the fault
-    kBeyondDiameters, // the thinnest wire is beyond the diameters given (over 10^13 mm), or
-                      // every wire that melts in time is thinner than 0.01 mm
+    kTooSlow,          // the thinnest wire that carries the load takes longer than the time
+    kNeverMelts,       // the thinnest wire that carries the load does not melt at the fault
+    kBeyondDiameters,  // the thinnest wire is beyond the diameters given (over 10^13 mm), or
+                       // every wire that melts in time is thinner than 0.01 mm
 };
 
 struct WireDesign {

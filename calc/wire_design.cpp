@@ -85,8 +85,8 @@ bool MeltsInTime(const HeatBalanceWire& w, std::int64_t h, double load, double f
 // ln t against ln d.
 double TimeDiameter(const HeatBalanceWire& w, double load, double fault, double seconds) {
     // d^3 = X P / (k^2 (θm - θair)) where the current X is the steady melting current.
-    const double scale = (w.meltingPoint - 20.0) / (w.preeceK * w.preeceK *
-                                                    (w.meltingPoint - w.air));
+    const double scale =
+        (w.meltingPoint - 20.0) / (w.preeceK * w.preeceK * (w.meltingPoint - w.air));
     double lo = std::log(load * load * scale) / 3;
     double hi = std::log(fault * fault * scale) / 3;
     const auto excess = [&](double s) {
@@ -96,9 +96,8 @@ double TimeDiameter(const HeatBalanceWire& w, double load, double fault, double 
     double fHi = HUGE_VAL;
     int side = 0;
     for (int i = 0; i < 200 && hi - lo > 1e-13; ++i) {
-        double mid = std::isfinite(fLo) && std::isfinite(fHi)
-                         ? hi - fHi * (hi - lo) / (fHi - fLo)
-                         : (lo + hi) / 2;
+        double mid = std::isfinite(fLo) && std::isfinite(fHi) ? hi - fHi * (hi - lo) / (fHi - fLo)
+                                                              : (lo + hi) / 2;
         if (!(mid > lo && mid < hi)) mid = (lo + hi) / 2;
         const double f = excess(mid);
         if (std::isnan(f) || f < 0) {
@@ -187,7 +186,8 @@ void AppendWireDesignText(std::string& out, const WireDesign& design, Utf8Char s
             return;
         case DesignFailure::kNeverMelts:
         case DesignFailure::kTooSlow:
-            out += design.failure == DesignFailure::kTooSlow ? "none too-slow " : "none never-melts ";
+            out +=
+                design.failure == DesignFailure::kTooSlow ? "none too-slow " : "none never-melts ";
             AppendGeneral(out, HundredthsInMm(design.smallest), separator);
             out += " mm";
             if (design.failure == DesignFailure::kTooSlow) {

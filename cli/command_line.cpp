@@ -67,14 +67,16 @@ constexpr OptionSpec kOptionSpecs[] = {
     {OptionId::kDiameter, 'd', "diameter", "",
      "inputs are diameters in mm; prints melting currents in A"},
     {OptionId::kWire, 'w', "wire", "MM",
-     "inputs are fault currents in A; prints the least time in s\n"
-     "that a wire of diameter MM takes to melt"},
+     "inputs are fault currents in A; prints the time in s that\n"
+     "a wire of diameter MM takes to melt: the heat balance's\n"
+     "estimate and the adiabatic least time"},
     {OptionId::kFuseFor, 'f', "fuse-for", "A",
      "the same for the wire that fuse-wire sizes for A (the\n"
      "diameter it prints for A, in hundredths of a mm)"},
     {OptionId::kWithin, 'W', "within", "",
      "with a wire, inputs are times in s; prints the least\n"
-     "current in A that melts the wire within each"},
+     "current in A that melts the wire within each, estimated\n"
+     "and by the adiabatic bound"},
     {OptionId::kAmbient, 'a', "ambient", "C",
      "the air's temperature in degrees Celsius (default 20),\n"
      "the wire's start without a load; from -273.15 and below\n"

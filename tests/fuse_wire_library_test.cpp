@@ -203,14 +203,25 @@ TEST(HelpText, ListsTheOptions) {
         "Options:\n"
         "  -m, --material=NAME  the wire material (default copper)\n"
         "  -d, --diameter       inputs are diameters in mm; prints melting currents in A\n"
-        "  -w, --wire=MM        inputs are fault currents in A; prints the least time in s\n"
-        "                       that a wire of diameter MM takes to melt\n"
+        "  -w, --wire=MM        inputs are fault currents in A; prints the time in s that\n"
+        "                       a wire of diameter MM takes to melt: the heat balance's\n"
+        "                       estimate and the adiabatic least time\n"
         "  -f, --fuse-for=A     the same for the wire that fuse-wire sizes for A (the\n"
         "                       diameter it prints for A, in hundredths of a mm)\n"
         "  -W, --within         with a wire, inputs are times in s; prints the least\n"
-        "                       current in A that melts the wire within each\n"
-        "  -a, --ambient=C      the wire's starting temperature in degrees Celsius\n"
-        "                       (default 20); below the material's melting point\n"
+        "                       current in A that melts the wire within each, estimated\n"
+        "                       and by the adiabatic bound\n"
+        "  -a, --ambient=C      the air's temperature in degrees Celsius (default 20),\n"
+        "                       the wire's start without a load; from -273.15 and below\n"
+        "                       the material's melting point\n"
+        "  -l, --load=A         the current that flows before the fault (default 0): the\n"
+        "                       wire starts at its steady temperature under it\n"
+        "  -T, --temperature    with a wire, inputs are currents in A; prints the wire's\n"
+        "                       steady temperature in degrees Celsius, or \"melts\"\n"
+        "  -D, --design=A       inputs are times in s; prints the wires that carry the\n"
+        "                       load (--load) and melt at the fault current A within each\n"
+        "  -F, --fusing-factor=F for --design, the steady melting current in the air over\n"
+        "                       the load (default 2, BS 3036's largest); at least 1\n"
         "  -t, --table          a table with a column per material, a row per input; without\n"
         "                       inputs, the common fuse ratings 1 to 100 A (or, with\n"
         "                       --diameter, common wire diameters)\n"
@@ -251,26 +262,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MeltingCase{"Copper",
                     {"-f", "10", "5", "50", "500"},
-                    "does not melt\n0.081 s at-least\n0.00081 s at-least\n",
+                    "does not melt\n0.0831 s estimate 0.081 s at-least\n"
+                    "0.00081 s estimate 0.00081 s at-least beyond-range\n",
                     "",
                     0},
         MeltingCase{"Aluminium",
                     {"-m", "aluminium", "-f", "10", "-W", "0.01", "1", "20"},
-                    "118 A at-least adiabatic\n11.8 A at-least adiabatic\n"
-                    "9.79 A at-least Preece beyond-range\n",
+                    "118 A estimate 118 A at-least\n14.2 A estimate 11.8 A at-least\n"
+                    "9.79 A estimate 2.64 A at-least beyond-range\n",
                     "",
                     0},
-        MeltingCase{"Iron", {"-m", "iron", "--fuse-for=10", "50"}, "0.283 s at-least\n", "", 0},
+        MeltingCase{"Iron", {"-m", "iron", "--fuse-for=10", "50"}, "0.291 s estimate 0.283 s at-least\n", "", 0},
         MeltingCase{
-            "Tin", {"-m", "tin", "-f", "10", "-W", "1"}, "25.3 A at-least adiabatic\n", "", 0},
-        MeltingCase{"Nickelin", {"-m", "nickelin", "-f", "10", "50"}, "0.0528 s at-least\n", "", 0},
+            "Tin", {"-m", "tin", "-f", "10", "-W", "1"}, "26.4 A estimate 25.3 A at-least\n", "", 0},
+        MeltingCase{"Nickelin", {"-m", "nickelin", "-f", "10", "50"}, "0.0615 s estimate 0.0603 s at-least\n", "", 0},
         // The same wire given by its diameter, and its separator.
         MeltingCase{
-            "WireGivenByDiameter", {"-w", "0.25", "-s", ",", "50"}, "0,081 s at-least\n", "", 0},
-        // Tin from 200 degrees: 0.85 mm at 50 A, (55 * 0.567450 / 50)^2 * ln(440.93 / 409).
+            "WireGivenByDiameter", {"-w", "0.25", "-s", ",", "50"}, "0,0831 s estimate 0,081 s at-least\n", "", 0},
+        // Tin in 200 degree air: 0.85 mm at 50 A, (55 * 0.567450 / 50)^2 * ln(440.93 / 409).
         MeltingCase{"TinAmbient",
                     {"-m", "tin", "-f", "10", "-a", "200", "50"},
-                    "0.0293 s at-least\n",
+                    "0.0294 s estimate 0.0293 s at-least\n",
                     "",
                     0},
         MeltingCase{"RejectedAndFault",
@@ -280,21 +292,89 @@ INSTANTIATE_TEST_SUITE_P(
                     1},
         MeltingCase{"Csv",
                     {"-f", "10", "-c", "10", "20"},
-                    "current (A),time (s),marks\r\n10,does not melt,\r\n20,0.506,at-least\r\n",
+                    "current (A),estimate (s),least time (s),marks\r\n10,does not melt,,\r\n"
+                    "20,0.605,0.506,\r\n",
                     "",
                     0},
         // Iron, 0.25 mm: 30.184 / I^2 s (0.0120736 * 50^2), from Preece's 3.075 A, shown 3.08
-        // (3.18 s), to sqrt(30184) = 173.7 A, shown 174 (0.997 ms).
+        // (3.18 s; the estimate, just above the steady melting current, 39.8 s), to
+        // sqrt(30184) = 173.7 A, shown 174 (0.997 ms, below the range).
         MeltingCase{"TableFromPreeceToOneMillisecond",
                     {"-m", "iron", "-w", "0.25", "-c"},
-                    "current (A),time (s),marks\r\n3.08,3.18,at-least\r\n4.02,1.87,at-least\r\n"
-                    "5.27,1.09,at-least\r\n6.89,0.636,at-least\r\n9.02,0.371,at-least\r\n"
-                    "11.8,0.217,at-least\r\n15.4,0.127,at-least\r\n20.2,0.074,at-least\r\n"
-                    "26.4,0.0433,at-least\r\n34.6,0.0252,at-least\r\n45.3,0.0147,at-least\r\n"
-                    "59.2,0.00861,at-least\r\n77.5,0.00503,at-least\r\n101,0.00296,at-least\r\n"
-                    "133,0.00171,at-least\r\n174,0.000997,at-least\r\n",
+                    "current (A),estimate (s),least time (s),marks\r\n3.08,39.8,3.18,\r\n"
+                    "4.02,3.25,1.87,\r\n5.27,1.42,1.09,\r\n6.89,0.735,0.636,\r\n"
+                    "9.02,0.402,0.371,\r\n11.8,0.227,0.217,\r\n15.4,0.131,0.127,\r\n"
+                    "20.2,0.0751,0.074,\r\n26.4,0.0437,0.0433,\r\n34.6,0.0253,0.0252,\r\n"
+                    "45.3,0.0148,0.0147,\r\n59.2,0.00863,0.00861,\r\n77.5,0.00503,0.00503,\r\n"
+                    "101,0.00296,0.00296,\r\n133,0.00171,0.00171,\r\n"
+                    "174,0.000997,0.000997,beyond-range\r\n",
                     "",
                     0},
+        // In hot air the steady melting current decides: tin of the 10 A wire (0.85 mm) in
+        // 200 degree air melts at 3.89 A and above, so at 9 A.
+        MeltingCase{"TinInHotAirMelts",
+                    {"-m", "tin", "-f", "10", "-a", "200", "9"},
+                    "1 s estimate 0.904 s at-least\n",
+                    "",
+                    0},
+        // The 10 A copper wire after 5 A has flowed: it starts at 84.3 degrees.
+        MeltingCase{"FromALoad", {"-f", "10", "-l", "5", "11"}, "4.23 s estimate 1.44 s at-least\n", "", 0},
+        MeltingCase{"Temperatures",
+                    {"-f", "10", "-T", "-s", ",", "0", "5", "10", "10.1", "--", "-1"},
+                    "20 C steady\n84,3 C steady\n1080 C steady\nmelts\n---\n",
+                    "",
+                    0},
+        MeltingCase{"BelowFreezing", {"-f", "10", "-a", "-40", "-T", "0.5"}, "-39.6 C steady\n", "", 0},
+        MeltingCase{"TemperatureTable",
+                    {"-f", "10", "-T", "-c", "1", "2"},
+                    "current (A),temperature (C)\r\n1,22.1\r\n2,28.5\r\n",
+                    "",
+                    0},
+        MeltingCase{"Design",
+                    {"-l", "5", "-D", "50", "0.1", "0.01"},
+                    "0.25 0.26 mm SWG 33 AWG 30 load-temperature 84.3 75.6 C\n"
+                    "none too-slow 0.25 mm 0.072 s\n",
+                    "",
+                    0},
+        MeltingCase{"DesignFusingFactor",
+                    {"-l", "5", "-D", "50", "-F", "1.5", "1"},
+                    "0.21 0.45 mm SWG 27 28 29 30 31 32 33 34 35 AWG 26 27 28 29 30 31 "
+                    "load-temperature 151 29.1 C\n",
+                    "",
+                    0},
+        MeltingCase{"DesignNeverMelts", {"-l", "12", "-D", "10", "1"}, "none never-melts 0.45 mm\n", "", 0},
+        MeltingCase{"LoadMelts", {"-f", "10", "-l", "20", "11"}, "load melts\n", "", 0},
+        MeltingCase{"BelowAbsoluteZero",
+                    {"-m", "nickelin", "-a", "-273.16", "-w", "1", "100"},
+                    "",
+                    "fuse-wire: ambient temperature '-273.16' must be a number from -273.15 "
+                    "(absolute zero) and below 1280 (the melting point of nickelin), in degrees "
+                    "Celsius\nTry 'fuse-wire --help'.\n",
+                    2},
+        MeltingCase{"TemperatureWithoutWire",
+                    {"-T", "5"},
+                    "",
+                    "fuse-wire: option '--temperature' needs the wire: '--wire=MM' or "
+                    "'--fuse-for=A'\nTry 'fuse-wire --help'.\n",
+                    2},
+        MeltingCase{"DesignWithoutLoad",
+                    {"-D", "5", "1"},
+                    "",
+                    "fuse-wire: option '--design' needs the load: '--load=A'\n"
+                    "Try 'fuse-wire --help'.\n",
+                    2},
+        MeltingCase{"FusingFactorBelowOne",
+                    {"-l", "5", "-D", "50", "-F", "0.5", "1"},
+                    "",
+                    "fuse-wire: option '--fusing-factor' needs a number of at least 1, not '0.5'\n"
+                    "Try 'fuse-wire --help'.\n",
+                    2},
+        MeltingCase{"FusingFactorWithoutDesign",
+                    {"-f", "10", "-F", "2", "1"},
+                    "",
+                    "fuse-wire: option '--fusing-factor' goes with '--design'\n"
+                    "Try 'fuse-wire --help'.\n",
+                    2},
         MeltingCase{"AmbientAtTinsMeltingPoint",
                     {"-m", "tin", "-f", "10", "-a", "231.93", "50"},
                     "",

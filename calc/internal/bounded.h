@@ -10,6 +10,7 @@
 // rounding; a sum of two values of any sign gives (|a| ea + |b| eb) / |a + b| + 1, which
 // measures the cancellation where there is one. The second-order terms are covered by taking
 // 1.01 times the bound where it decides, and by deciding nothing where e u exceeds 2^-20.
+// Infinities and NaNs come from double's: std::numeric_limits knows nothing of __float128.
 
 #include <cmath>
 #include <limits>
@@ -83,7 +84,7 @@ Bounded<T> operator+(Bounded<T> a, Bounded<T> b) {
     const T v = a.v + b.v;
     const T spread = Magnitude(a.v) * a.e + Magnitude(b.v) * b.e;
     // A zero that no error can reach is exact; one that an error reaches is known to nothing.
-    if (v == 0) return {v, spread == 0 ? T(0) : std::numeric_limits<T>::infinity()};
+    if (v == 0) return {v, spread == 0 ? T(0) : static_cast<T>(std::numeric_limits<double>::infinity())};
     return {v, spread / Magnitude(v) + 1};
 }
 
@@ -97,7 +98,7 @@ Bounded<T> operator-(Bounded<T> a, Bounded<T> b) {
 template <class T>
 T RelativeBound(Bounded<T> x) {
     const T bound = static_cast<T>(1.01) * x.e * kUnitRoundoff<T>;
-    return bound <= static_cast<T>(0x1p-20) ? bound : std::numeric_limits<T>::infinity();
+    return bound <= static_cast<T>(0x1p-20) ? bound : static_cast<T>(std::numeric_limits<double>::infinity());
 }
 
 // The sign of the exact value: +1 or -1 where the bound decides it, 0 for an exact zero, and
@@ -122,8 +123,8 @@ Bounded<T> LnRatioOverDifference(Bounded<T> a, Bounded<T> b, Bounded<T> differen
     // own) and the sum's, and its rounding.
     const T differenceError = difference.v == 0 ? (a.e + b.e) * u * Magnitude(sum.v) / 2
                                                 : Magnitude(difference.v) * difference.e * u;
-    const T zError = static_cast<T>(1.01) *
-                     (differenceError / sum.v + Magnitude(z) * (sum.e + 1) * u);
+    const T zError =
+        static_cast<T>(1.01) * (differenceError / sum.v + Magnitude(z) * (sum.e + 1) * u);
     if (Magnitude(z) <= static_cast<T>(1) / 3) {
         const T w = z * z;
         const T wError = 2 * Magnitude(z) * zError + zError * zError + w * u;
@@ -134,8 +135,8 @@ Bounded<T> LnRatioOverDifference(Bounded<T> a, Bounded<T> b, Bounded<T> differen
     const bool above = difference.v > 0;
     const Bounded<T> ratio = above ? a / b : b / a;
     // Beyond the range (a zero or infinite operand where the caller has no use for the answer).
-    if (!(ratio.v > 0 && ratio.v < std::numeric_limits<T>::infinity())) {
-        return {std::numeric_limits<T>::quiet_NaN(), std::numeric_limits<T>::infinity()};
+    if (!(ratio.v > 0 && ratio.v < static_cast<T>(std::numeric_limits<double>::infinity()))) {
+        return {static_cast<T>(std::numeric_limits<double>::quiet_NaN()), static_cast<T>(std::numeric_limits<double>::infinity())};
     }
     int j = 0;
     T s = ratio.v;

@@ -15,13 +15,13 @@ namespace fuse {
 // The wire's terms that do not depend on the currents.
 template <class T>
 struct WireTerms {
-    Bounded<T> preeceSquare;    // p = k^2 d^3
-    Bounded<T> aboveTwenty;     // P = θm - 20
-    Bounded<T> meltPlusBeta;    // θm + β
-    Bounded<T> airPlusBeta;     // θair + β
-    Bounded<T> meltAboveAir;    // θm - θair
-    Bounded<T> airMargin;       // p (θm - θair): P times the steady melting current's square
-    Bounded<T> adiabaticSquare; // (K S)^2 = (K d^2 π/4)^2
+    Bounded<T> preeceSquare;     // p = k^2 d^3
+    Bounded<T> aboveTwenty;      // P = θm - 20
+    Bounded<T> meltPlusBeta;     // θm + β
+    Bounded<T> airPlusBeta;      // θair + β
+    Bounded<T> meltAboveAir;     // θm - θair
+    Bounded<T> airMargin;        // p (θm - θair): P times the steady melting current's square
+    Bounded<T> adiabaticSquare;  // (K S)^2 = (K d^2 π/4)^2
 };
 
 template <class T>
@@ -72,8 +72,8 @@ struct TimeSigns {
 //   least    t = (K S)^2 N_L ln(E_L / ((θair + β) p)) / (N_L I^2)... as ln(..)/(..) / I^2
 template <class T>
 struct Times {
-    Bounded<T> load;       // N_L
-    Bounded<T> fault;      // M = I^2 P - p (θm - θair)
+    Bounded<T> load;   // N_L
+    Bounded<T> fault;  // M = I^2 P - p (θm - θair)
     Bounded<T> estimate;
     Bounded<T> least;
 };
@@ -101,8 +101,8 @@ template <class T>
 T EstimateOf(const HeatBalanceWire& wire, double d, double load, T fault) {
     const WireTerms<T> terms = TermsOf(wire, Exact<T>(d));
     const Times<T> times = TimesOf(terms, Exact<T>(load), Bounded<T>{fault, 0});
-    if (!(times.load.v > 0)) return std::numeric_limits<T>::quiet_NaN();
-    if (!(times.fault.v > 0)) return std::numeric_limits<T>::infinity();
+    if (!(times.load.v > 0)) return static_cast<T>(std::numeric_limits<double>::quiet_NaN());
+    if (!(times.fault.v > 0)) return static_cast<T>(std::numeric_limits<double>::infinity());
     return times.estimate.v;
 }
 
