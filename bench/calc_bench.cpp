@@ -9,6 +9,7 @@
 #include "decimal_reader.h"
 #include "fuse_calculation.h"
 #include "general_number_text.h"
+#include "heat_balance.h"
 #include "internal/extended_math.h"
 #include "materials.h"
 #include "melting_time.h"
@@ -113,6 +114,44 @@ void BM_WireAndTimeToMelt(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WireAndTimeToMelt);
+
+// The heat balance's answers on a wire prepared once: the steady temperature at a current,
+// and the estimate and least time at a fault from a load (three digits and marks each).
+void BM_SteadyTemperature(benchmark::State& state) {
+    const fuse::HeatBalanceWire wire =
+        *fuse::MakeHeatBalanceWire(0.25, 80.0, fuse::kAdiabaticConstants[0], 20.0);
+    const double currents[] = {5.0, 7.5, 9.0};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fuse::SteadyTemperatureAt(wire, currents[i]));
+        i = (i + 1) % 3;
+    }
+}
+BENCHMARK(BM_SteadyTemperature);
+
+void BM_TimeToMeltFromLoad(benchmark::State& state) {
+    const fuse::HeatBalanceWire wire =
+        *fuse::MakeHeatBalanceWire(0.25, 80.0, fuse::kAdiabaticConstants[0], 20.0);
+    const double currents[] = {11.0, 20.0, 50.0};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fuse::TimeToMeltFromLoad(wire, 5.0, currents[i]));
+        i = (i + 1) % 3;
+    }
+}
+BENCHMARK(BM_TimeToMeltFromLoad);
+
+// One design: the range of diameters, its gauges and the load's temperatures.
+void BM_DesignWire(benchmark::State& state) {
+    const double loads[] = {4.5, 5.5, 6.5};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            fuse::DesignWire(80.0, fuse::kAdiabaticConstants[0], 20.0, loads[i], 50.0, 1.0));
+        i = (i + 1) % 3;
+    }
+}
+BENCHMARK(BM_DesignWire);
 
 void BM_ReadDecimal(benchmark::State& state, std::string text) {
     for (auto _ : state) {

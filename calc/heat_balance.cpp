@@ -11,14 +11,15 @@ namespace fuse {
 
 // The model. A bare round wire in still air, per unit length, gains I^2 ρ(θ) / S of Joule heat
 // and loses h π d (θ - θair) to the air by convection and radiation lumped into one film
-// coefficient h; the rest heats it, Qc S dθ/dt. This is the heat balance of a fuse element in
-// Wright and Newbery, "Electric Fuses" (3rd ed., IET, 2004), chapter 3, in its simplest form
-// (one temperature along the wire, no conduction to the ends), and the non-steady heat balance
-// of a bare conductor in IEEE Std 738-2012 ("Calculating the current-temperature relationship
-// of bare overhead conductors") and CIGRE Technical Brochure 601 (2014), with the sun, the
-// wind and the radiation's fourth power left out and the resistance linear in θ. Its steady
-// state, I^2 ρ / S = h π d (θ - θair), is the textbook derivation of Preece's law: the heat made
-// is the heat lost, so I^2 is proportional to d^3.
+// coefficient h; the rest heats it, Qc S dθ/dt. This is the non-steady heat balance of a bare
+// conductor of IEEE Std 738 ("Calculating the current-temperature relationship of bare
+// overhead conductors", 2006 and 2012) and of CIGRE's "Thermal behaviour of overhead
+// conductors" (WG 22.12, 2002; Technical Brochure 601, 2014), as the conductor-rating tools
+// built on them state it (ThermOHL's and linerate's documentation), with the sun, the wind
+// and the radiation's fourth power left out and the resistance linear in θ. Its steady state,
+// I^2 ρ / S = h π d (θ - θair), is the textbook derivation of the fuse wire's law: the heat
+// made is the heat lost, so I^2 is proportional to d^3 (as school physics texts derive it for
+// a fuse wire, e.g. kpphysics.com, "Fuse").
 //
 // With ρ(θ) = ρ20 (β + θ) / (β + 20) and K^2 = Qc (β + 20) / ρ20 (adiabatic_constants.h):
 //
@@ -100,17 +101,22 @@ std::optional<ThreeDigits> DigitsOf(Bounded<T> x, int power, bool last) {
 // computed comparison.
 template <class T>
 std::optional<bool> Above(Bounded<T> x, Bounded<T> limit, bool last) {
-    const Bounded<T> ratio = x / limit;
-    const T margin = RelativeBound(ratio) + 2 * kUnitRoundoff<T>;
-    if (ratio.v >= 1 + margin) return true;
-    if (ratio.v <= 1 - margin) return false;
+    // Compared by products, which round once each: no quotient.
+    const T margin = RelativeBound(x) + RelativeBound(limit) + 4 * kUnitRoundoff<T>;
+    if (x.v >= limit.v * (1 + margin)) return true;
+    if (x.v <= limit.v * (1 - margin)) return false;
     if (!last) return std::nullopt;
-    return ratio.v > 1;
+    return x.v > limit.v;
 }
 
 // Whether a time in s lies outside 1 ms to 10 s.
 template <class T>
 std::optional<bool> OutOfRange(Bounded<T> seconds, bool last) {
+    // Well inside, as nearly every time is: one comparison each way.
+    if (seconds.v > static_cast<T>(0.0011) && seconds.v < static_cast<T>(9.9) &&
+        RelativeBound(seconds) < static_cast<T>(0.01)) {
+        return false;
+    }
     const std::optional<bool> above = Above(seconds, Exact<T>(kLongestInRange), last);
     if (!above || *above) return above;
     const std::optional<bool> atLeast = Above(seconds * Exact<T>(1000.0), Exact<T>(1.0), last);

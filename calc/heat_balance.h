@@ -103,7 +103,7 @@ struct HeatBalanceCurrent {
 // current (short ones).
 HeatBalanceCurrent CurrentToMeltWithin(const HeatBalanceWire& wire, double load, double seconds);
 
-// The fusing factor that BS 3036 allows semi-enclosed fuse wire at most.
+// The fusing factor of semi-enclosed fuse wire to BS 3036 (wire_design.cpp says whence).
 inline constexpr double kDefaultFusingFactor = 2.0;
 
 enum class DesignFailure {

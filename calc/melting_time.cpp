@@ -27,12 +27,13 @@ namespace fuse {
 //
 // - The heating logarithm L = ln((θm + β) / (θa + β)) is 2 atanh(z), z = (θm - θa) /
 //   ((θm + β) + (θa + β)), summed by Horner's rule in z^2 to beyond the format's precision
-//   where z <= 1/3, within 8.2e: z takes 4 roundings, the sum 2.6e (each step adds e to the
+//   where z <= 1/3, within 10.2e: z takes 4 roundings, the sum 4.6e (internal/bounded.h; each
+//   step adds e to the
 //   coefficient and to the sum, and takes at most 1/8 of the next one's error), the product
 //   by z one more, and atanh magnifies z's error at most 1.125 times. Above 1/3 (a ratio above
 //   2), the ratio r (3e) is split by exact halvings into 2^j s, s in [√½, √2], and L = j ln 2 +
 //   2 atanh((s - 1) / (s + 1)): absolute error 3e (r) + 2e j ln 2 (ln 2 and the product) +
-//   2.03e (the series, below 0.35) + e L (the sum), at most 11.3e of L >= ln 2. Bound: 13e.
+//   2.5e (the series, below 0.35) + e L (the sum), at most 11.9e of L >= ln 2. Bound: 13e.
 // - The constants π/4 and ln 2 are each within e (three doubles, summed).
 // - The time ((K d d / I) c)^2 L, c = π/4: 3 roundings and c make 5e, the square 11e, the
 //   product by L 25e. The current's square ((K d d) c)^2 L / t: 4e, the square 9e, then L and

@@ -3,10 +3,12 @@
 // fault in time (heat_balance.h). Each hundredth is accepted only where both conditions are
 // decided for it (heat_balance.cpp says how), so that every diameter shown meets them.
 //
-// The fusing factor's default, 2, is the largest that BS 3036:1958 ("Semi-enclosed electric
-// fuses") allows semi-enclosed fuse wire: the ratio of its minimum fusing current to its
-// current rating. A wire whose steady melting current in the air is F times the load carries
-// the load with that margin.
+// The fusing factor's default, 2, is the ratio of a semi-enclosed (rewirable) fuse's fusing
+// current to its rating: BS 3036:1958 ("Semi-enclosed electric fuses") has a clause on fusing
+// factors (clause 7 in BSI's catalogue entry), whose text was not at hand; the 2 follows from
+// BS 7671, whose Regulation 433.1.1 takes 0.725 = 1.45 / 2 of a cable's rating for a BS 3036
+// fuse because such a fuse may need twice its rating to open. A wire whose steady melting
+// current in the air is F times the load carries the load with that margin.
 
 #include <algorithm>
 #include <cmath>
@@ -95,7 +97,11 @@ double TimeDiameter(const HeatBalanceWire& w, double load, double fault, double 
     double fLo = -HUGE_VAL;
     double fHi = HUGE_VAL;
     int side = 0;
-    for (int i = 0; i < 200 && hi - lo > 1e-13; ++i) {
+    // Only the hundredth below the root matters: done when both ends lie in the same one.
+    const auto sameHundredth = [](double a, double b) {
+        return std::floor(std::exp(a) * 100) == std::floor(std::exp(b) * 100);
+    };
+    for (int i = 0; i < 200 && hi - lo > 1e-12 && !sameHundredth(lo, hi); ++i) {
         double mid = std::isfinite(fLo) && std::isfinite(fHi) ? hi - fHi * (hi - lo) / (fHi - fLo)
                                                               : (lo + hi) / 2;
         if (!(mid > lo && mid < hi)) mid = (lo + hi) / 2;
@@ -118,6 +124,7 @@ double TimeDiameter(const HeatBalanceWire& w, double load, double fault, double 
 // The gauges whose diameters lie within [smallest, largest] hundredths: in units of 0.001 µm a
 // gauge is 254 times its hundredths of a mil, a hundredth of a mm 10000.
 void AddGauges(WireDesign& design) {
+    design.gauges.reserve(32);
     for (WireGaugeSystem system : kWireGaugeSystems) {
         for (const WireGauge& g : WireGauges(system)) {
             const std::int64_t size = static_cast<std::int64_t>(g.hundredthMils) * 254;

@@ -97,20 +97,59 @@ void CheckUsageMessage(std::string_view message) {
     }
 }
 
-// A wire's answer: "does not melt", or the number, its unit and the marks, as melting_time.h
-// writes them.
-void CheckMeltingLine(const fuse::cli::Options& options, std::string_view line) {
-    const bool times = options.direction == fuse::cli::Direction::kTimeToMelt;
-    if (times && line == "does not melt") return;
-    const std::size_t space = line.find(' ');
-    const std::string_view rest = space == std::string_view::npos ? "" : line.substr(space + 1);
-    const std::string_view marks = times ? (rest.starts_with("s ") ? rest.substr(2) : "?")
-                                         : (rest.starts_with("A ") ? rest.substr(2) : "?");
-    const bool wellFormed = times ? (marks == "at-least" || marks == "at-least beyond-range")
-                                  : (marks == "at-least adiabatic" || marks == "at-least Preece" ||
-                                     marks == "at-least adiabatic beyond-range" ||
-                                     marks == "at-least Preece beyond-range");
-    if (space == 0 || !wellFormed) Fail("malformed melting line", line);
+// The fields of a line, split at single spaces.
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (std::string_view rest = line;;) {
+        const std::size_t space = rest.find(' ');
+        fields.push_back(rest.substr(0, space));
+        if (space == std::string_view::npos) break;
+        rest.remove_prefix(space + 1);
+    }
+    return fields;
+}
+
+// A heat balance answer, as heat_balance.h writes them: each number followed by its unit and
+// what it is, then the marks; or one of the texts without a number.
+void CheckHeatBalanceLine(const fuse::cli::Options& options, std::string_view line) {
+    using fuse::cli::Direction;
+    const std::vector<std::string_view> f = Fields(line);
+    const auto number = [](std::string_view field) {
+        const std::string_view digits = field.starts_with('-') ? field.substr(1) : field;
+        return !digits.empty() && digits[0] >= '0' && digits[0] <= '9';
+    };
+    const auto pair = [&](std::string_view unit) {
+        return f.size() >= 6 && number(f[0]) && f[1] == unit && f[2] == "estimate" &&
+               number(f[3]) && f[4] == unit && f[5] == "at-least" &&
+               (f.size() == 6 || (f.size() == 7 && f[6] == "beyond-range"));
+    };
+    bool wellFormed = false;
+    switch (options.direction) {
+        case Direction::kTimeToMelt:
+            wellFormed = line == "does not melt" || line == "load melts" || pair("s");
+            break;
+        case Direction::kCurrentToMelt:
+            wellFormed = line == "load melts" || pair("A");
+            break;
+        case Direction::kSteadyTemperature:
+            wellFormed = line == "melts" ||
+                         (f.size() == 3 && number(f[0]) && f[1] == "C" && f[2] == "steady");
+            break;
+        case Direction::kDesign:
+            wellFormed =
+                line == "none beyond" ||
+                (f.size() == 4 && f[0] == "none" && f[1] == "never-melts" && number(f[2]) &&
+                 f[3] == "mm") ||
+                (f.size() == 6 && f[0] == "none" && f[1] == "too-slow" && number(f[2]) &&
+                 f[3] == "mm" && number(f[4]) && f[5] == "s") ||
+                (f.size() >= 10 && number(f[0]) && number(f[1]) && f[2] == "mm" &&
+                 f[3] == "SWG" && f[f.size() - 4] == "load-temperature" &&
+                 number(f[f.size() - 3]) && number(f[f.size() - 2]) && f.back() == "C");
+            break;
+        default:
+            break;
+    }
+    if (!wellFormed) Fail("malformed heat balance line", line);
 }
 
 // One line per input: the inputs given, or else the lines of standard input.
@@ -134,19 +173,13 @@ void CheckLines(const fuse::cli::Options& options, std::string_view input, std::
             continue;
         }
         if (line == "---" || options.separator.view() == " ") continue;
-        if (options.wire) {
-            CheckMeltingLine(options, line);
+        if (options.heat) {
+            CheckHeatBalanceLine(options, line);
             continue;
         }
         if (!options.gauges) continue;
         // The diameter, then "SWG", a gauge, its diameter, "AWG", a gauge, its diameter.
-        std::vector<std::string_view> fields;
-        for (std::string_view rest = line;;) {
-            const std::size_t space = rest.find(' ');
-            fields.push_back(rest.substr(0, space));
-            if (space == std::string_view::npos) break;
-            rest.remove_prefix(space + 1);
-        }
+        const std::vector<std::string_view> fields = Fields(line);
         if (fields.size() != 7 || fields[1] != "SWG" || fields[4] != "AWG" ||
             (fields[2] == "none") != (fields[3] == "-") ||
             (fields[5] == "none") != (fields[6] == "-")) {

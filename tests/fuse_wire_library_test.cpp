@@ -221,7 +221,7 @@ TEST(HelpText, ListsTheOptions) {
         "  -D, --design=A       inputs are times in s; prints the wires that carry the\n"
         "                       load (--load) and melt at the fault current A within each\n"
         "  -F, --fusing-factor=F for --design, the steady melting current in the air over\n"
-        "                       the load (default 2, BS 3036's largest); at least 1\n"
+        "                       the load (default 2, BS 3036 fuse wire's); at least 1\n"
         "  -t, --table          a table with a column per material, a row per input; without\n"
         "                       inputs, the common fuse ratings 1 to 100 A (or, with\n"
         "                       --diameter, common wire diameters)\n"

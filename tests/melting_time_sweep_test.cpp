@@ -74,14 +74,27 @@ public:
     }
 
     // The expected answer texts, in the fields of melting_time.h with "." and plain digits.
-    std::string Time(double current) {
+    // At or below the steady melting current in the air, I^2 (θm - 20) <= k^2 d^3 (θm - θa),
+    // the wire does not melt; a time outside 1 ms to 10 s is beyond the law's range.
+    std::string Time(double current, double meltingPoint) {
         PreeceSquare();
         mpfr_set_d(a_, current, MPFR_RNDN);
         mpfr_sqr(a_, a_, MPFR_RNDN);  // exact
-        if (mpfr_cmp(a_, y_) <= 0) return "does not melt";
+        mpfr_t above, below;
+        mpfr_inits2(kBits, above, below, nullptr);
+        mpfr_set_d(above, meltingPoint, MPFR_RNDN);
+        mpfr_sub_d(above, above, 20.0, MPFR_RNDN);
+        mpfr_mul(above, above, a_, MPFR_RNDN);
+        mpfr_set_d(below, meltingPoint, MPFR_RNDN);
+        mpfr_sub_d(below, below, wire_.ambient, MPFR_RNDN);
+        mpfr_mul(below, below, y_, MPFR_RNDN);
+        const bool melts = mpfr_cmp(above, below) > 0;
+        mpfr_clears(above, below, nullptr);
+        if (!melts) return "does not melt";
         Numerator();
         mpfr_div(x_, x_, a_, MPFR_RNDN);
-        return Digits(x_) + (mpfr_cmp_d(x_, 10.0) > 0 ? " beyond" : "");
+        mpfr_mul_ui(a_, x_, 1000, MPFR_RNDN);  // below 1 ms: 1000 t below 1, exactly
+        return Digits(x_) + (mpfr_cmp_d(x_, 10.0) > 0 || mpfr_cmp_ui(a_, 1) < 0 ? " beyond" : "");
     }
 
     std::string Current(double seconds) {
@@ -91,7 +104,7 @@ public:
         const bool adiabatic = mpfr_cmp(x_, y_) > 0;
         mpfr_sqrt(x_, adiabatic ? x_ : y_, MPFR_RNDN);
         return Digits(x_) + (adiabatic ? " adiabatic" : " Preece") +
-               (seconds > 10.0 ? " beyond" : "");
+               (seconds > 10.0 || seconds < 0.001 ? " beyond" : "");
     }
 
     // The current whose adiabatic time is the half-way point h, as the nearest double.
@@ -191,7 +204,8 @@ TEST_P(MeltingSweep, ShownDigitsAreTheExactValueRounded) {
         if (!(current > 0 && std::isfinite(current) && seconds > 0 && std::isfinite(seconds))) {
             continue;
         }
-        check(ShownTime(TimeToMelt(wire, current)), exact.Time(current), "time", diameter, current);
+        check(ShownTime(TimeToMelt(wire, current)), exact.Time(current, constants.meltingPoint),
+              "time", diameter, current);
         check(ShownCurrent(CurrentToMelt(wire, seconds)), exact.Current(seconds), "current",
               diameter, seconds);
     }

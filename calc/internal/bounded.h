@@ -34,17 +34,42 @@ T Ln2() {
            static_cast<T>(0x1.7b57a079a1934p-111);
 }
 
-// atanh(z) / z for |z| <= 1/3: 1 + w/3 + w^2/5 + ..., w = z^2 <= 1/9, summed by Horner's rule
-// with enough terms that the rest stays below a hundredth of u; within 2.6 u of the sum of the
-// series at the computed w (each step adds u to the coefficient and to the sum, and takes at
-// most 1/8 of the next one's error).
+// atanh(z) / z for |z| <= 1/3: 1 + w/3 + w^2/5 + ..., w = z^2 <= 1/9, by Horner's rule in two
+// chains (below), with enough terms that the rest stays below a hundredth of u (for w <= 2^-j,
+// (bits + 7) / j of them), each coefficient rounded once from 1 / (2n + 1).
+template <class T>
+inline constexpr int kSeriesTerms = (kSignificandBits<T> + 7) / 3 + 1;
+
+template <class T>
+struct SeriesCoefficients {
+    T values[kSeriesTerms<T>];
+    constexpr SeriesCoefficients() : values() {
+        for (int n = 0; n < kSeriesTerms<T>; ++n)
+            values[n] = static_cast<T>(1) / static_cast<T>(2 * n + 1);
+    }
+};
+
 template <class T>
 T AtanhOverZ(T w) {
-    constexpr int kTerms = (kSignificandBits<T> + 7) * 100 / 317 + 1;
-    T sum = 0;
-    for (int n = kTerms - 1; n >= 0; --n)
-        sum = static_cast<T>(1) / static_cast<T>(2 * n + 1) + w * sum;
-    return sum;
+    static constexpr SeriesCoefficients<T> kCoefficients;
+    // j with w <= 2^-j, from w's binary exponent (through double, whose range holds w <= 1/9
+    // down to 2^-1022; below that one term is plenty).
+    int j = 0;
+    std::frexp(static_cast<double>(w), &j);
+    j = j < -1000 ? 1000 : -j;
+    int terms = j >= 3 ? (kSignificandBits<T> + 7 + j - 1) / j + 1 : kSeriesTerms<T>;
+    terms += terms & 1;
+    // Two chains in w^2, the even and the odd coefficients, for twice the speed; each step
+    // still adds u to the coefficient and to its chain's sum, and the two are joined with two
+    // roundings more: within 4.6 u.
+    const T w2 = w * w;
+    T even = 0;
+    T odd = 0;
+    for (int n = terms - 2; n >= 0; n -= 2) {
+        even = kCoefficients.values[n] + w2 * even;
+        odd = kCoefficients.values[n + 1] + w2 * odd;
+    }
+    return even + w * odd;
 }
 
 // atanh z for |z| <= 1/3.
@@ -79,17 +104,22 @@ T Magnitude(T x) {
     return x < 0 ? -x : x;
 }
 
+// Kept inline: each answer takes a dozen of these.
 template <class T>
-Bounded<T> operator+(Bounded<T> a, Bounded<T> b) {
+[[gnu::always_inline]] inline Bounded<T> operator+(Bounded<T> a, Bounded<T> b) {
     const T v = a.v + b.v;
+    // Operands of one sign do not cancel: the larger bound and the rounding.
+    if ((a.v >= 0) == (b.v >= 0) && v != 0) return {v, (a.e > b.e ? a.e : b.e) + 1};
     const T spread = Magnitude(a.v) * a.e + Magnitude(b.v) * b.e;
     // A zero that no error can reach is exact; one that an error reaches is known to nothing.
-    if (v == 0) return {v, spread == 0 ? T(0) : static_cast<T>(std::numeric_limits<double>::infinity())};
+    if (v == 0) {
+        return {v, spread == 0 ? T(0) : static_cast<T>(std::numeric_limits<double>::infinity())};
+    }
     return {v, spread / Magnitude(v) + 1};
 }
 
 template <class T>
-Bounded<T> operator-(Bounded<T> a, Bounded<T> b) {
+[[gnu::always_inline]] inline Bounded<T> operator-(Bounded<T> a, Bounded<T> b) {
     return a + Bounded<T>{-b.v, b.e};
 }
 
@@ -98,7 +128,9 @@ Bounded<T> operator-(Bounded<T> a, Bounded<T> b) {
 template <class T>
 T RelativeBound(Bounded<T> x) {
     const T bound = static_cast<T>(1.01) * x.e * kUnitRoundoff<T>;
-    return bound <= static_cast<T>(0x1p-20) ? bound : static_cast<T>(std::numeric_limits<double>::infinity());
+    return bound <= static_cast<T>(0x1p-20)
+               ? bound
+               : static_cast<T>(std::numeric_limits<double>::infinity());
 }
 
 // The sign of the exact value: +1 or -1 where the bound decides it, 0 for an exact zero, and
@@ -113,7 +145,7 @@ bool SignKnown(Bounded<T> x) {
 // size, 2 atanh(z) / z / (A + B): the series in z^2, so that neither a small A - B nor its
 // error (multiplied by about 2 z^2 / 3) costs anything. Above, the logarithm by exact halvings
 // of the ratio into 2^j s, s in [√½, √2): ln r = j ln 2 + 2 atanh((s - 1) / (s + 1)), within
-// 6 u of ln r >= ln 2 besides the ratio's own error (r's bound, divided by ln r).
+// 7 u of ln r >= ln 2 besides the ratio's own error (r's bound, divided by ln r).
 template <class T>
 Bounded<T> LnRatioOverDifference(Bounded<T> a, Bounded<T> b, Bounded<T> difference) {
     constexpr T u = kUnitRoundoff<T>;
@@ -129,14 +161,15 @@ Bounded<T> LnRatioOverDifference(Bounded<T> a, Bounded<T> b, Bounded<T> differen
         const T w = z * z;
         const T wError = 2 * Magnitude(z) * zError + zError * zError + w * u;
         // d/dw of the series is below 1/2 for w <= 1/9, and the series is at least 1.
-        const Bounded<T> series{AtanhOverZ(w), static_cast<T>(2.6) + wError / 2 / u};
+        const Bounded<T> series{AtanhOverZ(w), static_cast<T>(4.6) + wError / 2 / u};
         return Bounded<T>{2 * series.v, series.e} / sum;
     }
     const bool above = difference.v > 0;
     const Bounded<T> ratio = above ? a / b : b / a;
     // Beyond the range (a zero or infinite operand where the caller has no use for the answer).
     if (!(ratio.v > 0 && ratio.v < static_cast<T>(std::numeric_limits<double>::infinity()))) {
-        return {static_cast<T>(std::numeric_limits<double>::quiet_NaN()), static_cast<T>(std::numeric_limits<double>::infinity())};
+        return {static_cast<T>(std::numeric_limits<double>::quiet_NaN()),
+                static_cast<T>(std::numeric_limits<double>::infinity())};
     }
     int j = 0;
     T s = ratio.v;
@@ -148,7 +181,7 @@ Bounded<T> LnRatioOverDifference(Bounded<T> a, Bounded<T> b, Bounded<T> differen
         ++j;
     }
     const T ln = static_cast<T>(j) * Ln2<T>() + 2 * Atanh((s - 1) / (s + 1));
-    const Bounded<T> lnRatio{above ? ln : -ln, 6 + ratio.e / ln};
+    const Bounded<T> lnRatio{above ? ln : -ln, 7 + ratio.e / ln};
     return lnRatio / difference;
 }
 

@@ -95,15 +95,26 @@ Times<T> TimesOf(const WireTerms<T>& t, Bounded<T> load, Bounded<T> fault) {
     return r;
 }
 
-// The estimate as computed in T, for the root finders: +infinity where the fault does not
-// melt the wire, NaN where the load does.
+// The estimate as computed in T with the library's logarithm and no bounds, only to find the
+// roots that the decided comparisons then settle: +infinity where the fault does not melt the
+// wire, NaN where the load does.
 template <class T>
-T EstimateOf(const HeatBalanceWire& wire, double d, double load, T fault) {
-    const WireTerms<T> terms = TermsOf(wire, Exact<T>(d));
-    const Times<T> times = TimesOf(terms, Exact<T>(load), Bounded<T>{fault, 0});
-    if (!(times.load.v > 0)) return static_cast<T>(std::numeric_limits<double>::quiet_NaN());
-    if (!(times.fault.v > 0)) return static_cast<T>(std::numeric_limits<double>::infinity());
-    return times.estimate.v;
+T EstimateOf(const HeatBalanceWire& w, double d, double load, T fault) {
+    const T p = static_cast<T>(w.preeceK) * w.preeceK * d * d * d;
+    const T bigP = static_cast<T>(w.meltingPoint) - 20;
+    const T airPlusBeta = static_cast<T>(w.air) + w.beta;
+    const T airMargin = p * (static_cast<T>(w.meltingPoint) - w.air);
+    const T loadMargin = airMargin - static_cast<T>(load) * load * bigP;
+    const T faultMargin = fault * fault * bigP - airMargin;
+    if (!(loadMargin > 0)) return static_cast<T>(std::numeric_limits<double>::quiet_NaN());
+    if (!(faultMargin > 0)) return static_cast<T>(std::numeric_limits<double>::infinity());
+    const T a = faultMargin * (loadMargin + p * airPlusBeta);
+    const T b = bigP * airPlusBeta * p * (fault - load) * (fault + load);
+    const T ks = static_cast<T>(w.k) * d * d * static_cast<T>(0.78539816339744830962L);
+    const T ratio = a - b;
+    const T q =
+        ratio * ratio < static_cast<T>(1e-12) * a * a ? 2 / (a + b) : std::log(a / b) / ratio;
+    return ks * ks * loadMargin * bigP * q;
 }
 
 // I^2 <= k^2 d^3, decided exactly (melting_time.cpp): the steady melting current in 20 °C air.
