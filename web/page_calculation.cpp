@@ -16,14 +16,15 @@
 #include <string_view>
 
 #include "adiabatic_constants.h"
-#include "heat_balance.h"
 #include "arithmetic_error.h"
 #include "decimal_reader.h"
 #include "fuse_calculation.h"
 #include "fuse_ratings.h"
 #include "general_number_text.h"
+#include "heat_balance.h"
 #include "materials.h"
 #include "melting_current.h"
+#include "three_digits_value.h"
 #include "wire_gauges.h"
 
 namespace {
@@ -156,13 +157,6 @@ fuse::ThreeDigits NearThreeDigits(double value) {
     return {digits, exponent};
 }
 
-// The value of a three-digit number as written with ".": what the page reads back.
-double WrittenValue(fuse::ThreeDigits value) {
-    std::string written;
-    fuse::AppendThreeDigits(written, value, fuse::Utf8Char(U'.'));
-    return fuse::StoreAsDouble(fuse::ReadDecimal(written).value);
-}
-
 // A line of the curve: up to `count` points "current<TAB>time" with `separator`, currents
 // spaced evenly in their logarithms from `first` to `last` A (three digits each, given once),
 // each time `timeOf` the current as written; points where the wire does not melt are left out.
@@ -177,7 +171,7 @@ void AppendCurveLine(double first, double last, int count, fuse::Utf8Char separa
         const fuse::ThreeDigits current = NearThreeDigits(std::pow(10.0, from + step * i));
         if (current.digits == previous.digits && current.exponent == previous.exponent) continue;
         previous = current;
-        const std::optional<fuse::ThreeDigits> time = timeOf(WrittenValue(current));
+        const std::optional<fuse::ThreeDigits> time = timeOf(fuse::ThreeDigitsAsRead(current));
         if (!time) continue;
         output += '\n';
         fuse::AppendThreeDigits(output, current, separator);
@@ -299,12 +293,14 @@ EMSCRIPTEN_KEEPALIVE int page_melting_curve(unsigned material, int count, char32
                        ? std::optional(estimate ? t.estimate : t.leastTime)
                        : std::nullopt;
         };
-        AppendCurveLine(WrittenValue(slow.estimate), WrittenValue(fast.estimate), count, sep,
+        AppendCurveLine(fuse::ThreeDigitsAsRead(slow.estimate),
+                        fuse::ThreeDigitsAsRead(fast.estimate), count, sep,
                         [&](double current) { return timeOf(current, true); });
         output += '\n';
-        AppendCurveLine(std::max(WrittenValue(slow.leastCurrent), WrittenValue(steady)),
-                        WrittenValue(fast.leastCurrent), count, sep,
-                        [&](double current) { return timeOf(current, false); });
+        AppendCurveLine(
+            std::max(fuse::ThreeDigitsAsRead(slow.leastCurrent), fuse::ThreeDigitsAsRead(steady)),
+            fuse::ThreeDigitsAsRead(fast.leastCurrent), count, sep,
+            [&](double current) { return timeOf(current, false); });
     });
 }
 
