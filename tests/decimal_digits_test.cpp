@@ -38,17 +38,17 @@ TEST_P(RoundToDigitsTable, RoundsTheExactValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, RoundToDigitsTable,
-    ::testing::Values(
-        DigitsCase{"One", 1.0, 15, "100000000000000e0"},
-        DigitsCase{"TenthAboveItsDecimal", 0.1, 17, "10000000000000001e-1"},
-        DigitsCase{"TieToEvenUp", 123456789012345.5, 15, "123456789012346e14"},
-        DigitsCase{"TieToEvenDown", 123456789012344.5, 15, "123456789012344e14"},
-        DigitsCase{"CarryIntoANewDigit", 999999999999999.5, 15, "100000000000000e15"},
-        DigitsCase{"JustAboveATie", 0.125000000000001, 2, "13e-1"},
-        DigitsCase{"TwoDigitTie", 0.125, 2, "12e-1"},
-        DigitsCase{"Largest", DBL_MAX, 15, "179769313486232e308"},
-        DigitsCase{"SmallestSubnormal", 4.9406564584124654e-324, 15, "494065645841247e-324"},
-        DigitsCase{"SmallestNormal", DBL_MIN, 17, "22250738585072014e-308"}),
+    ::testing::Values(DigitsCase{"One", 1.0, 15, "100000000000000e0"},
+                      DigitsCase{"TenthAboveItsDecimal", 0.1, 17, "10000000000000001e-1"},
+                      DigitsCase{"TieToEvenUp", 123456789012345.5, 15, "123456789012346e14"},
+                      DigitsCase{"TieToEvenDown", 123456789012344.5, 15, "123456789012344e14"},
+                      DigitsCase{"CarryIntoANewDigit", 999999999999999.5, 15, "100000000000000e15"},
+                      DigitsCase{"JustAboveATie", 0.125000000000001, 2, "13e-1"},
+                      DigitsCase{"TwoDigitTie", 0.125, 2, "12e-1"},
+                      DigitsCase{"Largest", DBL_MAX, 15, "179769313486232e308"},
+                      DigitsCase{"SmallestSubnormal", 4.9406564584124654e-324, 15,
+                                 "494065645841247e-324"},
+                      DigitsCase{"SmallestNormal", DBL_MIN, 17, "22250738585072014e-308"}),
     testing::kCaseName);
 
 // Against the C library's exact conversion, over doubles of every exponent.

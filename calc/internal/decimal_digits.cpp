@@ -38,8 +38,8 @@ public:
         const int part = bits % 32;
         limbs_[size_] = 0;
         for (int i = size_; i >= 0; --i) {
-            const std::uint64_t wide = (static_cast<std::uint64_t>(limbs_[i]) << 32) |
-                                       (i > 0 ? limbs_[i - 1] : 0u);
+            const std::uint64_t wide =
+                (static_cast<std::uint64_t>(limbs_[i]) << 32) | (i > 0 ? limbs_[i - 1] : 0u);
             limbs_[i + whole] = static_cast<std::uint32_t>(wide >> (32 - part));
         }
         for (int i = 0; i < whole; ++i) limbs_[i] = 0;
@@ -60,7 +60,8 @@ public:
     void Subtract(const Big& other) {
         std::int64_t borrow = 0;
         for (int i = 0; i < size_; ++i) {
-            borrow += static_cast<std::int64_t>(limbs_[i]) - (i < other.size_ ? other.limbs_[i] : 0);
+            borrow +=
+                static_cast<std::int64_t>(limbs_[i]) - (i < other.size_ ? other.limbs_[i] : 0);
             limbs_[i] = static_cast<std::uint32_t>(borrow);
             borrow = borrow < 0 ? -1 : 0;
         }
@@ -92,8 +93,13 @@ DecimalDigits RoundToDigits(double magnitude, int count) {
         r.Multiply(10);
         --d.exponent;
     }
-    for (Big tenS = [&] { Big t = s; t.Multiply(10); return t; }(); r.Compare(tenS) >= 0;
-         tenS.Multiply(10)) {
+    for (Big tenS =
+             [&] {
+                 Big t = s;
+                 t.Multiply(10);
+                 return t;
+             }();
+         r.Compare(tenS) >= 0; tenS.Multiply(10)) {
         s.Multiply(10);
         ++d.exponent;
     }
