@@ -417,8 +417,9 @@ for (const radio of radios) {
 const addressMaterial = radios.find((radio) => radio.value === query.get('material'));
 if (addressMaterial) addressMaterial.checked = true;
 
+// The page answers first: the ratings table, further down, is drawn after the address's answers,
+// in a task of its own, and the document is marked ready when it is there.
 calculation.then((call) => {
-    showRatings(call);
     for (const id of ['fault', 'load']) {
         if (query.get(id)) {
             $(id).value = query.get(id);
@@ -439,8 +440,11 @@ calculation.then((call) => {
         $('wire-diameter').value = query.get('diameter');
         calculateMeltingCurrent(call);
     }
-    document.documentElement.dataset.ready = '';
     performance.mark('calculation-ready');
+    setTimeout(() => {
+        showRatings(call);
+        document.documentElement.dataset.ready = '';
+    });
 });
 
 // A browser that keeps no site data refuses the worker: the page then works online only.
