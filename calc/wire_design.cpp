@@ -121,6 +121,39 @@ double TimeDiameter(const HeatBalanceWire& w, double load, double fault, double 
     return std::exp((lo + hi) / 2);
 }
 
+// The last hundredth from 1 on for which `meets` holds (0 for none), `meets` holding up to some
+// point and not after it: from the hint, in steps that double until the answer is bracketed,
+// then by halving; two calls where the hint is right.
+template <class Meets>
+std::int64_t LastTrue(Meets meets, std::int64_t hint) {
+    std::int64_t yes = 0;              // meets, or 0
+    std::int64_t no = kMaxHundredths;  // does not meet
+    if (meets(hint)) {
+        yes = hint;
+        for (std::int64_t step = 1; yes + step < no; step *= 2) {
+            if (!meets(yes + step)) {
+                no = yes + step;
+                break;
+            }
+            yes += step;
+        }
+    } else {
+        no = hint;
+        for (std::int64_t step = 1; no - step > yes; step *= 2) {
+            if (meets(no - step)) {
+                yes = no - step;
+                break;
+            }
+            no -= step;
+        }
+    }
+    while (no - yes > 1) {
+        const std::int64_t mid = yes + (no - yes) / 2;
+        (meets(mid) ? yes : no) = mid;
+    }
+    return yes;
+}
+
 // The gauges whose diameters lie within [smallest, largest] hundredths: in units of 0.001 µm a
 // gauge is 254 times its hundredths of a mil, a hundredth of a mm 10000.
 void AddGauges(WireDesign& design) {
@@ -128,7 +161,8 @@ void AddGauges(WireDesign& design) {
     for (WireGaugeSystem system : kWireGaugeSystems) {
         for (const WireGauge& g : WireGauges(system)) {
             const std::int64_t size = static_cast<std::int64_t>(g.hundredthMils) * 254;
-            if (size >= design.smallest * 10000 && size <= design.largest * 10000) {
+            // Divided rather than multiplied: the hundredths run to 10^15.
+            if (design.smallest <= size / 10000 && (size + 9999) / 10000 <= design.largest) {
                 design.gauges.push_back(g);
             }
         }
@@ -164,9 +198,11 @@ std::optional<WireDesign> DesignWire(double preeceK, const AdiabaticConstants& c
     std::int64_t g = std::isfinite(largest) && largest < static_cast<double>(kMaxHundredths)
                          ? static_cast<std::int64_t>(std::floor(largest))
                          : kMaxHundredths;
-    while (g >= 1 && !MeltsInTime(wire, g, load, fault, seconds)) --g;
-    while (g + 1 < kMaxHundredths && MeltsInTime(wire, g + 1, load, fault, seconds)) ++g;
-    design.largest = g;
+    design.largest = LastTrue(
+        [&](std::int64_t hundredths) {
+            return MeltsInTime(wire, hundredths, load, fault, seconds);
+        },
+        std::clamp<std::int64_t>(g, 1, kMaxHundredths - 1));
     const auto wireOf = [&](std::int64_t hundredths) {
         HeatBalanceWire w = wire;
         w.diameter = HundredthsInMm(hundredths);

@@ -136,15 +136,14 @@ void CheckHeatBalanceLine(const fuse::cli::Options& options, std::string_view li
                          (f.size() == 3 && number(f[0]) && f[1] == "C" && f[2] == "steady");
             break;
         case Direction::kDesign:
-            wellFormed =
-                line == "none beyond" ||
-                (f.size() == 4 && f[0] == "none" && f[1] == "never-melts" && number(f[2]) &&
-                 f[3] == "mm") ||
-                (f.size() == 6 && f[0] == "none" && f[1] == "too-slow" && number(f[2]) &&
-                 f[3] == "mm" && number(f[4]) && f[5] == "s") ||
-                (f.size() >= 10 && number(f[0]) && number(f[1]) && f[2] == "mm" &&
-                 f[3] == "SWG" && f[f.size() - 4] == "load-temperature" &&
-                 number(f[f.size() - 3]) && number(f[f.size() - 2]) && f.back() == "C");
+            wellFormed = line == "none beyond" ||
+                         (f.size() == 4 && f[0] == "none" && f[1] == "never-melts" &&
+                          number(f[2]) && f[3] == "mm") ||
+                         (f.size() == 6 && f[0] == "none" && f[1] == "too-slow" && number(f[2]) &&
+                          f[3] == "mm" && number(f[4]) && f[5] == "s") ||
+                         (f.size() >= 10 && number(f[0]) && number(f[1]) && f[2] == "mm" &&
+                          f[3] == "SWG" && f[f.size() - 4] == "load-temperature" &&
+                          number(f[f.size() - 3]) && number(f[f.size() - 2]) && f.back() == "C");
             break;
         default:
             break;

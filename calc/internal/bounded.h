@@ -42,9 +42,9 @@ inline constexpr int kSeriesTerms = (kSignificandBits<T> + 7) / 3 + 1;
 
 template <class T>
 struct SeriesCoefficients {
-    T values[kSeriesTerms<T>];
+    T values[kSeriesTerms<T> + 1];  // one more for the two chains' even count
     constexpr SeriesCoefficients() : values() {
-        for (int n = 0; n < kSeriesTerms<T>; ++n)
+        for (int n = 0; n <= kSeriesTerms<T>; ++n)
             values[n] = static_cast<T>(1) / static_cast<T>(2 * n + 1);
     }
 };
@@ -58,6 +58,7 @@ T AtanhOverZ(T w) {
     std::frexp(static_cast<double>(w), &j);
     j = j < -1000 ? 1000 : -j;
     int terms = j >= 3 ? (kSignificandBits<T> + 7 + j - 1) / j + 1 : kSeriesTerms<T>;
+    if (terms > kSeriesTerms<T>) terms = kSeriesTerms<T>;
     terms += terms & 1;
     // Two chains in w^2, the even and the odd coefficients, for twice the speed; each step
     // still adds u to the coefficient and to its chain's sum, and the two are joined with two
@@ -150,17 +151,19 @@ template <class T>
 Bounded<T> LnRatioOverDifference(Bounded<T> a, Bounded<T> b, Bounded<T> difference) {
     constexpr T u = kUnitRoundoff<T>;
     const Bounded<T> sum = a + b;
-    const T z = difference.v / sum.v;
-    // The absolute error of z: from the difference's (or, for a zero difference, the operands'
-    // own) and the sum's, and its rounding.
-    const T differenceError = difference.v == 0 ? (a.e + b.e) * u * Magnitude(sum.v) / 2
-                                                : Magnitude(difference.v) * difference.e * u;
-    const T zError =
-        static_cast<T>(1.01) * (differenceError / sum.v + Magnitude(z) * (sum.e + 1) * u);
-    if (Magnitude(z) <= static_cast<T>(1) / 3) {
+    // |z| <= 1/3 told by a product, so that the logarithm's branch takes no quotient for it.
+    if (3 * Magnitude(difference.v) <= sum.v) {
+        const T z = difference.v / sum.v;
+        // The absolute error of z: from the difference's (or, for a zero difference, the
+        // operands' own) and the sum's, and its rounding.
+        const T differenceError = difference.v == 0 ? (a.e + b.e) * u * Magnitude(sum.v) / 2
+                                                    : Magnitude(difference.v) * difference.e * u;
+        const T zError =
+            static_cast<T>(1.01) * (differenceError / sum.v + Magnitude(z) * (sum.e + 1) * u);
         const T w = z * z;
         const T wError = 2 * Magnitude(z) * zError + zError * zError + w * u;
-        // d/dw of the series is below 1/2 for w <= 1/9, and the series is at least 1.
+        // d/dw of the series is below 1/2 for w <= 1/9 (and z a rounding above 1/3 at most
+        // changes that by nothing that counts), and the series is at least 1.
         const Bounded<T> series{AtanhOverZ(w), static_cast<T>(4.6) + wError / 2 / u};
         return Bounded<T>{2 * series.v, series.e} / sum;
     }
@@ -174,10 +177,11 @@ Bounded<T> LnRatioOverDifference(Bounded<T> a, Bounded<T> b, Bounded<T> differen
     int j = 0;
     T s = ratio.v;
     constexpr T kBig = static_cast<T>(0x1p60);
-    for (; s >= kBig; s /= kBig) j += 60;
-    for (; s >= 2; s /= 2) ++j;
+    constexpr T kSmall = static_cast<T>(0x1p-60);
+    for (; s >= kBig; s *= kSmall) j += 60;  // exact scalings by powers of two
+    for (; s >= 2; s *= static_cast<T>(0.5)) ++j;
     if (s > static_cast<T>(1.4142135623730950488)) {
-        s /= 2;
+        s *= static_cast<T>(0.5);
         ++j;
     }
     const T ln = static_cast<T>(j) * Ln2<T>() + 2 * Atanh((s - 1) / (s + 1));
