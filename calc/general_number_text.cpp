@@ -4,24 +4,20 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <version>
+
+#include "internal/decimal_digits.h"
 
 namespace fuse {
 namespace {
 
 constexpr int kSignificantDigits = 15;
 
-struct DecimalDigits {
-    char digits[24];  // significant digits, no leading or trailing zeros
-    int count = 0;
-    int exponent = 0;  // the first digit's power of ten
-};
-
-// Parses scientific output "d[.ddd]e[+-]xx" into digits and exponent; the point may be
-// another character (printf writes the C locale's).
+// The value rounded to at most 15 significant digits, from its exact binary value.
+#if defined(__cpp_lib_to_chars)
+// Parses scientific output "d[.ddd]e[+-]xx" into digits and exponent.
 void Split(std::string_view sci, DecimalDigits& d) {
     const std::size_t e = sci.find('e');
     d.count = 0;
@@ -34,8 +30,6 @@ void Split(std::string_view sci, DecimalDigits& d) {
     std::from_chars(p, sci.data() + sci.size(), d.exponent);
 }
 
-// The value rounded to at most 15 significant digits, from its exact binary value.
-#if defined(__cpp_lib_to_chars)
 DecimalDigits RoundTo15(double magnitude) {
     DecimalDigits d;
     char buf[40];
@@ -52,13 +46,11 @@ DecimalDigits RoundTo15(double magnitude) {
     return d;
 }
 #else
-// Without the floating to_chars (libc++ 14), printf's exact rounding to 15 digits: when the
-// shortest text has 15 digits or fewer it is that rounding with its zeros dropped, as above.
+// Without the floating to_chars (libc++ 14), the exact rounding to 15 digits in whole numbers,
+// its trailing zeros dropped as above.
 DecimalDigits RoundTo15(double magnitude) {
-    DecimalDigits d;
-    char buf[40];
-    const int n = std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, magnitude);
-    Split({buf, static_cast<std::size_t>(n)}, d);
+    DecimalDigits d = RoundToDigits(magnitude, kSignificantDigits);
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
     return d;
 }
 #endif

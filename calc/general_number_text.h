@@ -12,7 +12,7 @@
 //
 // The decimal separator is a parameter; no thousands separator is ever written. The digits
 // come from std::to_chars, or where the C++ library has no floating to_chars (libc++ 14) from
-// snprintf's exact conversion, whose locale-dependent point is skipped.
+// the exact conversion of internal/decimal_digits.h.
 
 #include <cstdint>
 #include <string>

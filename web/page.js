@@ -4,7 +4,7 @@
 // of the texts (page_texts.js). The address holds what is on the screen: the language, the
 // material and the inputs calculated, so that a result can be bookmarked and sent.
 import createCalculation from './page_calculation.js';
-import { drawMeltingCurve } from './melting_curve.js';
+import { drawMeltingCurve, timeBeyondDrawing } from './melting_curve.js';
 import { defaultLanguage, texts } from './page_texts.js';
 
 const decimalSeparator = (() => {
@@ -18,6 +18,7 @@ const decoder = new TextDecoder();
 const kAnswered = 0;
 const kFault = 1;
 const kNoWire = 3;
+const kBadLoad = 5;
 
 const calculation = createCalculation().then((module) => {
     // Calls one entry point with `text` as its input; {text, fault}.
@@ -31,10 +32,11 @@ const calculation = createCalculation().then((module) => {
         const size = module._page_output_size();
         const start = module._page_output();
         const answer = decoder.decode(module.HEAPU8.subarray(start, start + size));
-        if (![kAnswered, kFault, kNoWire].includes(status)) {
+        if (![kAnswered, kFault, kNoWire, kBadLoad].includes(status)) {
             throw new Error(`${entry}: status ${status}`);
         }
-        return { text: answer, fault: status === kFault, noWire: status === kNoWire };
+        return { text: answer, fault: status === kFault, noWire: status === kNoWire,
+            badLoad: status === kBadLoad };
     };
 });
 
@@ -68,7 +70,8 @@ const text = (key) => texts[language][key];
 // longer than this is left out: a number's text is far shorter, and an address of megabytes is
 // more than browsers keep (Chromium: 2 MB) and takes seconds to set.
 const kLongestInputInAddress = 1000;
-const shown = { material: null, current: null, fault: null, diameter: null };
+const shown = { material: null, current: null, load: null, fault: null, diameter: null,
+    'design-load': null, 'design-fault': null, 'design-time': null };
 function keepInAddress() {
     const params = new URLSearchParams({ lang: language });
     for (const [name, value] of Object.entries(shown)) {
@@ -95,71 +98,139 @@ const showRatingsTitle = () => {
 };
 
 // How fast the wire melts: the wire of the diameter last calculated (its material and the
-// current it is sized for), its curve, and the time to melt at the fault current. The answers
-// are kept as the calculation wrote them, so that a change of language only changes words.
-// The curve comes twice: its points written with "." for drawing, and its ends written with
-// the page's decimal separator for the caption.
+// current it is sized for), the load flowing before a fault, the wire's temperature under it,
+// its curve, and the time to melt at the fault current. The answers are kept as the
+// calculation wrote them, so that a change of language only changes words. The curve comes
+// twice: its points written with "." for drawing, and written with the page's decimal
+// separator for the caption.
 const kCurvePoints = 200;
-// {materialIndex, material, sizedFor, diameter, curve, curveEnds, timeShown, fault, faultPoint}
+// {materialIndex, material, sizedFor, diameter, load, temperature, curve, curveShown,
+//  timeShown, fault, faultPoint}
 let speed = null;
+// The wires that carry a load and melt at a fault in time, as the calculation wrote them: a
+// line per material, shown as the chosen material's range and gauges and the other materials
+// that would serve.
+let designLines = null;
 const fill = (template, values) => template.replace(/\{(\w+)\}/g, (_, key) => values[key]);
 
-// fuse-wire's answer "0.081 s at-least beyond-range" or "does not melt" in words; "---" as is.
+// The wire's three lines for the calculation: the current it is sized for, the air (20 °C)
+// and the load.
+const wireInput = () => `${speed.sizedFor}\n\n${speed.load}`;
+
+// fuse-wire's answer "0.0831 s estimate 0.081 s at-least beyond-range", "does not melt" or
+// "load melts" in words; "---" as is.
 function timeInWords(answer) {
     if (answer === 'does not melt') return text('speed.doesNotMelt');
-    const [time, unit, ...marks] = answer.split(' ');
+    if (answer === 'load melts') return text('speed.loadMelts');
+    const [estimate, unit, , least, ...marks] = answer.split(' ');
     if (unit !== 's') return answer;
-    const words = [text('speed.atLeast').replace('{time}', time)];
+    const words = [fill(text('speed.time'), { estimate, least })];
     if (marks.includes('beyond-range')) words.push(text('speed.beyondRange'));
     return words.join(' ');
+}
+
+// "84.3 C steady" or "melts" in words.
+function temperatureInWords(answer) {
+    if (answer === 'melts') return text('load.melts');
+    const [temperature, unit] = answer.split(' ');
+    return unit === 'C' ? fill(text('load.temperature'), { temperature }) : answer;
+}
+
+// The curve's text: the steady melting current, the estimate's points, an empty line, the
+// least time's points; each point "current<TAB>time".
+function curveLines(answer) {
+    const [steady, ...rest] = answer.split('\n');
+    const gap = rest.indexOf('');
+    const points = (lines) => lines.map((line) => line.split('\t'));
+    return { steady, estimate: points(rest.slice(0, gap)), least: points(rest.slice(gap + 1)) };
 }
 
 function showSpeed() {
     $('speed').hidden = speed === null;
     if (speed === null) return;
-    const [preece, ...ends] = speed.curveEnds;
-    const caption = [
-        fill(text('curve.wire'), { material: text(`material.${speed.material}`),
-            diameter: speed.diameter }),
-        fill(text('curve.preeceLaw'), { current: preece }),
-    ];
-    if (ends.length) {
-        const [current, time] = ends.at(-1).split('\t');
-        caption.push(fill(text('curve.adiabatic'), { current, time }));
-    }
+    $('temperature').textContent = speed.temperature === null ? '?'
+        : temperatureInWords(speed.temperature);
     const timeWords = speed.timeShown === null ? '?' : timeInWords(speed.timeShown);
     $('melting-time').textContent = timeWords;
+    // A load that melts the wire leaves no curve to draw.
+    $('curve').parentElement.hidden = speed.curve === null;
+    if (speed.curve === null) return;
+    const shownCurve = curveLines(speed.curveShown);
+    const caption = [
+        fill(text(speed.load ? 'curve.wireLoaded' : 'curve.wire'), {
+            material: text(`material.${speed.material}`), diameter: speed.diameter,
+            load: speed.load }),
+        fill(text('curve.preeceLaw'), { current: shownCurve.steady }),
+    ];
+    if (shownCurve.estimate.length) {
+        const [current, time] = shownCurve.estimate.at(-1);
+        caption.push(fill(text('curve.estimate'), { current, time }));
+    }
+    if (shownCurve.least.length) caption.push(text('curve.adiabatic'));
     if (speed.fault !== null) {
         caption.push(fill(text('curve.faultTime'), { current: speed.fault, time: timeWords }));
     }
+    const beyond = speed.faultPoint && timeBeyondDrawing(speed.faultPoint[1]);
+    if (beyond === 'below') caption.push(text('curve.faultBelow'));
+    if (beyond === 'above') caption.push(text('curve.faultAbove'));
     $('curve-caption').textContent = caption.join(' ');
-    const [preeceValue, ...points] = speed.curve;
+    const curve = curveLines(speed.curve);
+    const numbers = (points) => points.map((point) => point.map(Number));
     drawMeltingCurve($('curve'), {
-        preece: Number(preeceValue),
-        points: points.map((line) => line.split('\t').map(Number)),
+        preece: Number(curve.steady),
+        points: numbers(curve.estimate),
+        least: numbers(curve.least),
         fault: speed.faultPoint,
     }, {
         current: text('curve.current'), time: text('curve.time'),
-        preece: fill(text('curve.preece'), { current: preece }),
+        preece: fill(text('curve.preece'), { current: shownCurve.steady }),
         amperes: text('curve.amperes'), seconds: text('curve.seconds'),
     });
 }
 
-// The time to melt at the fault field's current. The drawing's point is the answer written
-// with "."; it is drawn where it lies within the time axis (1 ms to 100 s).
+// The time to melt at the fault field's current, from the load's temperature. The drawing's
+// point is the estimate written with "." (none where the wire does not melt); beyond the time
+// axis (1 ms to 100 s) the drawing marks it at the edge.
 function calculateTime(call) {
     const fault = $('fault').value;
-    const input = `${speed.sizedFor}\n\n${fault}`;
+    const input = `${wireInput()}\n${fault}`;
     const answer = call('_page_time_to_melt', input, speed.materialIndex, decimalSeparator);
     $('fault-fault').textContent = answer.fault ? answer.text : '';
     if (answer.fault) return;
     const [seconds, unit] = call('_page_time_to_melt', input, speed.materialIndex, 0x2e)
         .text.split(' ');
-    const onAxis = unit === 's' && Number(seconds) >= 1e-3 && Number(seconds) <= 100;
     speed.timeShown = answer.text;
     speed.fault = answer.text === '---' ? null : fault;
-    speed.faultPoint = onAxis ? [Number(fault), Number(seconds)] : null;
+    speed.faultPoint = unit === 's' ? [Number(fault), Number(seconds)] : null;
     shown.fault = fault;
+}
+
+// The wire's temperature under the load field's current; a load that is not a current shows
+// "---" and the wire keeps the load it had.
+function calculateTemperature(call) {
+    const load = $('load').value;
+    const answer = call('_page_temperature', `${speed.sizedFor}\n\n${load}`,
+        speed.materialIndex, decimalSeparator);
+    if (answer.fault || answer.badLoad) {
+        speed.temperature = answer.badLoad ? '---' : speed.temperature;
+        return;
+    }
+    speed.load = load;
+    speed.temperature = answer.text;
+    shown.load = load;
+    drawWire(call);
+}
+
+// The curve of the wire from the load's temperature, and the time at the fault field's
+// current.
+function drawWire(call) {
+    const curve = call('_page_melting_curve', wireInput(), speed.materialIndex, kCurvePoints,
+        0x2e).text;
+    const loadMelts = curve === 'load melts';
+    speed.curve = loadMelts ? null : curve;
+    speed.curveShown = loadMelts ? null : call('_page_melting_curve', wireInput(),
+        speed.materialIndex, 2, decimalSeparator).text;
+    if ($('fault').value) calculateTime(call);
 }
 
 const languageButtons = Object.keys(texts).map((code) => {
@@ -193,6 +264,7 @@ function showTexts() {
     showGauges();
     showRatingsTitle();
     showSpeed();
+    showDesign();
 }
 showTexts();
 
@@ -240,19 +312,31 @@ function calculateDiameter(call) {
 // none for a current that gives no diameter.
 function findWire(call, current, diameter) {
     const material = selectedMaterial();
-    const curve = current === null ? { noWire: true }
-        : call('_page_melting_curve', current, material, kCurvePoints, 0x2e);
-    speed = curve.noWire || curve.fault ? null : {
+    const temperature = current === null ? { noWire: true }
+        : call('_page_temperature', `${current}\n\n${$('load').value}`, material,
+            decimalSeparator);
+    const load = temperature.badLoad ? '' : $('load').value;
+    const wire = temperature.badLoad
+        ? call('_page_temperature', `${current}\n\n`, material, decimalSeparator) : temperature;
+    speed = wire.noWire || wire.fault ? null : {
         materialIndex: material, material: checkedMaterial().value, sizedFor: current,
-        diameter, curve: curve.text.split('\n'), timeShown: null, fault: null, faultPoint: null,
-        curveEnds: call('_page_melting_curve', current, material, 2, decimalSeparator)
-            .text.split('\n'),
+        diameter, load, temperature: temperature.badLoad ? '---' : wire.text, curve: null,
+        curveShown: null, timeShown: null, fault: null, faultPoint: null,
     };
     // A new wire, or none: the time of the last one goes, with its fault current and message.
     $('fault-fault').textContent = '';
-    if (speed) shown.fault = null;
-    if (speed && $('fault').value) calculateTime(call);
+    if (speed) {
+        shown.fault = null;
+        shown.load = load || null;
+        drawWire(call);
+    }
     showSpeed();
+}
+
+function calculateLoad(call) {
+    calculateTemperature(call);
+    showSpeed();
+    keepInAddress();
 }
 
 function calculateFaultTime(call) {
@@ -279,6 +363,49 @@ function onSubmit(form, handler) {
 onSubmit($('diameter-form'), calculateDiameter);
 onSubmit($('current-form'), calculateMeltingCurrent);
 onSubmit($('fault-form'), calculateFaultTime);
+onSubmit($('load-form'), calculateLoad);
+onSubmit($('design-form'), calculateDesign);
+
+// "0.25 0.26 mm SWG 33 AWG 30 load-temperature 84.3 75.6 C", "none too-slow 0.25 mm 0.072 s",
+// "none never-melts 0.25 mm", "none beyond" in words; "---" as is.
+function designInWords(line) {
+    const fields = line.split(' ');
+    if (fields[0] === 'none') {
+        const [, why, diameter, , time] = fields;
+        if (why === 'too-slow') return fill(text('design.tooSlow'), { diameter, time });
+        if (why === 'never-melts') return fill(text('design.neverMelts'), { diameter });
+        return text('design.beyond');
+    }
+    if (fields[2] !== 'mm') return line;
+    const awg = fields.indexOf('AWG');
+    const end = fields.indexOf('load-temperature');
+    const gauges = (names) => (names[0] === 'none' ? text('gauges.none') : names.join(', '));
+    return fill(text('design.range'), {
+        smallest: fields[0], largest: fields[1], swg: gauges(fields.slice(4, awg)),
+        awg: gauges(fields.slice(awg + 1, end)), hot: fields[end + 1], cool: fields[end + 2] });
+}
+
+function showDesign() {
+    if (designLines === null) return;
+    const index = selectedMaterial();
+    $('design-wires').textContent = designInWords(designLines[index]);
+    const others = radios.filter((_, i) => i !== index && designLines[i].endsWith(' C'))
+        .map((radio) => text(`material.${radio.value}`).toLowerCase());
+    $('design-others').textContent = designLines[index] === '---' ? ''
+        : others.length ? fill(text('design.others'), { materials: others.join(', ') })
+            : text('design.noOthers');
+}
+
+function calculateDesign(call) {
+    const fields = ['design-load', 'design-fault', 'design-time'];
+    const input = `\n${fields.map((id) => $(id).value).join('\n')}`;
+    designLines = call('_page_design', input, selectedMaterial(), decimalSeparator).text
+        .split('\n');
+    showDesign();
+    for (const id of fields) shown[id] = $(id).value;
+    shown.material = checkedMaterial().value;
+    keepInAddress();
+}
 
 function showRatings(call) {
     showRatingsTitle();
@@ -294,7 +421,10 @@ function showRatings(call) {
 }
 
 for (const radio of radios) {
-    radio.addEventListener('change', async () => showRatings(await calculation));
+    radio.addEventListener('change', async () => {
+        showRatings(await calculation);
+        showDesign();
+    });
 }
 
 // An address that names a material or an input opens with them, calculated; anything it holds
@@ -302,22 +432,34 @@ for (const radio of radios) {
 const addressMaterial = radios.find((radio) => radio.value === query.get('material'));
 if (addressMaterial) addressMaterial.checked = true;
 
+// The page answers first: the ratings table, further down, is drawn after the address's answers,
+// in a task of its own, and the document is marked ready when it is there.
 calculation.then((call) => {
-    showRatings(call);
-    if (query.get('fault')) {
-        $('fault').value = query.get('fault');
-        shown.fault = $('fault').value;
+    for (const id of ['fault', 'load']) {
+        if (query.get(id)) {
+            $(id).value = query.get(id);
+            shown[id] = $(id).value;
+        }
     }
     if (query.get('current')) {
         $('current').value = query.get('current');
         calculateDiameter(call);
     }
+    if (['design-load', 'design-fault', 'design-time'].some((id) => query.get(id))) {
+        for (const id of ['design-load', 'design-fault', 'design-time']) {
+            $(id).value = query.get(id) ?? '';
+        }
+        calculateDesign(call);
+    }
     if (query.get('diameter')) {
         $('wire-diameter').value = query.get('diameter');
         calculateMeltingCurrent(call);
     }
-    document.documentElement.dataset.ready = '';
     performance.mark('calculation-ready');
+    setTimeout(() => {
+        showRatings(call);
+        document.documentElement.dataset.ready = '';
+    });
 });
 
 // A browser that keeps no site data refuses the worker: the page then works online only.

@@ -7,6 +7,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -19,9 +21,10 @@
 #include "fuse_calculation.h"
 #include "fuse_ratings.h"
 #include "general_number_text.h"
+#include "heat_balance.h"
 #include "materials.h"
 #include "melting_current.h"
-#include "melting_time.h"
+#include "three_digits_value.h"
 #include "wire_gauges.h"
 
 namespace {
@@ -30,7 +33,14 @@ namespace {
 std::string input;
 std::string output;
 
-enum Status : int { kAnswered = 0, kFault = 1, kNoSuchMaterial = 2, kNoWire = 3, kBadAmbient = 4 };
+enum Status : int {
+    kAnswered = 0,
+    kFault = 1,
+    kNoSuchMaterial = 2,
+    kNoWire = 3,
+    kBadAir = 4,
+    kBadLoad = 5,
+};
 
 // The window's error report shows the message as a sentence.
 void AppendFaultMessage(const fuse::ArithmeticError& e) {
@@ -76,51 +86,98 @@ std::string_view Line(std::string_view text, int index) {
     return text.substr(0, text.find('\n'));
 }
 
-// The wire of the input's first two lines: the current it is sized for (the window's field; its
-// diameter is the window's) and the ambient temperature in °C (empty: 20). Writes the status of
-// a missing wire (kNoWire: the first line gives no diameter) or of a starting temperature out
-// of range (kBadAmbient, with the two limits, -β and the melting point, in the output, a tab
-// between them), and raises the faults of reading and of the diameter.
-std::optional<fuse::MeltingWire> WireOfInput(unsigned material, int& status) {
+// A current read from a line: a positive number, or also zero (and empty) for a load.
+std::optional<double> ReadCurrent(std::string_view text, bool zeroAllowed) {
+    if (zeroAllowed && text.empty()) return 0.0;
+    const fuse::DecimalReading reading = fuse::ReadDecimal(text);
+    const double value = fuse::StoreAsDouble(reading.value);
+    if (reading.errorPos != 0 || !(value > 0 || (zeroAllowed && value == 0))) return std::nullopt;
+    return value;
+}
+
+// The wire of the input's first three lines and what flows in it before a question: the
+// current it is sized for (the window's field; its diameter is the window's), the air's
+// temperature in °C (empty: 20) and the load in A (empty: 0).
+struct LoadedWire {
+    fuse::HeatBalanceWire wire;
+    double load;
+};
+
+// Writes the status of a missing wire (kNoWire: the first line gives no diameter), of an air
+// temperature out of range (kBadAir, with the two limits, the lowest air and the melting point,
+// in the output, a tab between them) or of a load that is not a current (kBadLoad), and raises
+// the faults of reading and of the diameter.
+std::optional<LoadedWire> WireOfInput(unsigned material, int& status) {
     const fuse::Material& m = fuse::kMaterials[material];
     const fuse::AdiabaticConstants& constants = fuse::kAdiabaticConstants[material];
-    const fuse::DecimalReading current = fuse::ReadDecimal(Line(input, 0));
-    const double sizedFor = fuse::StoreAsDouble(current.value);
-    if (current.errorPos != 0 || !(sizedFor > 0)) {
-        status = kNoWire;
-        return std::nullopt;
-    }
-    const double diameter = fuse::ComputeWireDiameter(sizedFor, m.k);
+    const std::optional<double> sizedFor = ReadCurrent(Line(input, 0), false);
+    const double diameter = sizedFor ? fuse::ComputeWireDiameter(*sizedFor, m.k) : 0;
     if (diameter == 0) {
         status = kNoWire;
         return std::nullopt;
     }
-    const std::string_view ambientText = Line(input, 1);
-    const fuse::DecimalReading ambient =
-        fuse::ReadDecimal(ambientText.empty() ? "20" : ambientText);
-    std::optional<fuse::MeltingWire> wire;
-    if (ambient.errorPos == 0) {
-        wire = fuse::MakeMeltingWire(diameter, m.k, constants, fuse::StoreAsDouble(ambient.value));
+    const std::string_view airText = Line(input, 1);
+    const fuse::DecimalReading air = fuse::ReadDecimal(airText.empty() ? "20" : airText);
+    std::optional<fuse::HeatBalanceWire> wire;
+    if (air.errorPos == 0) {
+        wire = fuse::MakeHeatBalanceWire(diameter, m.k, constants, fuse::StoreAsDouble(air.value));
     }
     if (!wire) {
-        status = kBadAmbient;
-        fuse::AppendGeneral(output, -constants.beta, fuse::Utf8Char(U'.'));
+        status = kBadAir;
+        fuse::AppendGeneral(output, std::max(-constants.beta, fuse::kAbsoluteZero),
+                            fuse::Utf8Char(U'.'));
         output += '\t';
         fuse::AppendGeneral(output, constants.meltingPoint, fuse::Utf8Char(U'.'));
+        return std::nullopt;
     }
-    return wire;
+    const std::optional<double> load = ReadCurrent(Line(input, 2), true);
+    if (!load) {
+        status = kBadLoad;
+        return std::nullopt;
+    }
+    return LoadedWire{*wire, *load};
 }
 
-// An answer on the wire of the input's first two lines; `append` writes it.
+// An answer on the wire of the input's first three lines; `append` writes it.
 template <typename Append>
 int AnswerOnWire(unsigned material, Append append) {
     int status = kAnswered;
     const int answered = Answer(material, U'.', [&](double, fuse::Utf8Char) {
-        if (const std::optional<fuse::MeltingWire> wire = WireOfInput(material, status)) {
-            append(*wire);
-        }
+        if (const std::optional<LoadedWire> wire = WireOfInput(material, status)) append(*wire);
     });
     return answered != kAnswered ? answered : status;
+}
+
+// A three-digit value near a positive `value`: a place on the curve, not an answer.
+fuse::ThreeDigits NearThreeDigits(double value) {
+    int exponent = static_cast<int>(std::floor(std::log10(value))) - 2;
+    int digits = static_cast<int>(std::lround(value / std::pow(10.0, exponent)));
+    if (digits >= 1000) digits /= 10, ++exponent;
+    if (digits < 100) digits *= 10, --exponent;
+    return {digits, exponent};
+}
+
+// A line of the curve: up to `count` points "current<TAB>time" with `separator`, currents
+// spaced evenly in their logarithms from `first` to `last` A (three digits each, given once),
+// each time `timeOf` the current as written; points where the wire does not melt are left out.
+template <typename TimeOf>
+void AppendCurveLine(double first, double last, int count, fuse::Utf8Char separator,
+                     TimeOf timeOf) {
+    if (!(first < last) || count < 2) return;
+    const double from = std::log10(first);
+    const double step = (std::log10(last) - from) / (count - 1);
+    fuse::ThreeDigits previous{0, 0};
+    for (int i = 0; i < count; ++i) {
+        const fuse::ThreeDigits current = NearThreeDigits(std::pow(10.0, from + step * i));
+        if (current.digits == previous.digits && current.exponent == previous.exponent) continue;
+        previous = current;
+        const std::optional<fuse::ThreeDigits> time = timeOf(fuse::ThreeDigitsAsRead(current));
+        if (!time) continue;
+        output += '\n';
+        fuse::AppendThreeDigits(output, current, separator);
+        output += '\t';
+        fuse::AppendThreeDigits(output, *time, separator);
+    }
 }
 
 }  // namespace
@@ -171,47 +228,109 @@ EMSCRIPTEN_KEEPALIVE int page_ratings(unsigned material, char32_t separator) {
     });
 }
 
-// How fast the wire melts. Input: three lines, the current the wire is sized for, the ambient
-// temperature in °C (empty for 20) and the fault current in A. Output: fuse-wire's line for
-// them (fuse-wire --fuse-for=A --ambient=C I) with `separator`: "0.081 s at-least",
-// "15.7 s at-least beyond-range", "does not melt", or "---" for a fault current that is not a
-// positive number. Status kNoWire or kBadAmbient as WireOfInput says.
+// The wire's answers. Input: the three lines of the wire (the current it is sized for, the
+// air in °C, the load in A), then the question's line. Output: fuse-wire's line for them
+// (fuse-wire --fuse-for=A --ambient=C --load=L ...) with `separator`, "---" for a question that
+// is not a positive number. Status kNoWire, kBadAir or kBadLoad as WireOfInput says.
+
+// The steady temperature under the load: "84.3 C steady" or "melts" (as --temperature).
+EMSCRIPTEN_KEEPALIVE int page_temperature(unsigned material, char32_t separator) {
+    return AnswerOnWire(material, [separator](const LoadedWire& w) {
+        fuse::AppendSteadyTemperatureText(output, fuse::SteadyTemperatureAt(w.wire, w.load),
+                                          fuse::Utf8Char(separator));
+    });
+}
+
+// The time to melt at the fault current of the fourth line, from the load's temperature:
+// "4.48 s estimate 1.67 s at-least", "... beyond-range", "does not melt", "load melts".
 EMSCRIPTEN_KEEPALIVE int page_time_to_melt(unsigned material, char32_t separator) {
-    return AnswerOnWire(material, [separator](const fuse::MeltingWire& wire) {
-        fuse::AppendTimeToMeltText(output, Line(input, 2), wire, fuse::Utf8Char(separator));
+    return AnswerOnWire(material, [separator](const LoadedWire& w) {
+        const std::optional<double> fault = ReadCurrent(Line(input, 3), false);
+        if (!fault) {
+            output += "---";
+            return;
+        }
+        fuse::AppendHeatBalanceTimeText(output, fuse::TimeToMeltFromLoad(w.wire, w.load, *fault),
+                                        fuse::Utf8Char(separator));
     });
 }
 
-// The least current that melts the wire within a time. Input: the two lines of the wire and a
-// time in s. Output: fuse-wire's line (with --within): "14.2 A at-least adiabatic",
-// "10 A at-least Preece beyond-range", or "---".
+// The least current that melts the wire within the time in s of the fourth line (as --within):
+// "16.4 A estimate 14.2 A at-least", "... beyond-range", "load melts".
 EMSCRIPTEN_KEEPALIVE int page_current_to_melt(unsigned material, char32_t separator) {
-    return AnswerOnWire(material, [separator](const fuse::MeltingWire& wire) {
-        fuse::AppendCurrentToMeltText(output, Line(input, 2), wire, fuse::Utf8Char(separator));
+    return AnswerOnWire(material, [separator](const LoadedWire& w) {
+        const std::optional<double> seconds = ReadCurrent(Line(input, 3), false);
+        if (!seconds) {
+            output += "---";
+            return;
+        }
+        fuse::AppendHeatBalanceCurrentText(
+            output, fuse::CurrentToMeltWithin(w.wire, w.load, *seconds), fuse::Utf8Char(separator));
     });
 }
 
-// The wire's time-current curve. Input: the two lines of the wire. Output: the first line
-// Preece's melting current in A; then a line per point of the adiabatic law, "current<TAB>time",
-// at most `count` of them, currents spaced evenly in their logarithms from the larger of
-// Preece's current and the current that melts the wire in 100 s, up to the current that melts
-// it in 1 ms; each number to three significant digits, the time that of the current as
-// written. Numbers may take the exponent form ("1.05E-6"). The page draws from the points
-// written with "." and states the curve's ends, written with its own separator, in words.
+// The wire's time-current curve from the load's temperature. Output: the first line the
+// steady melting current in the air; then the heat balance's estimate, then (after an empty
+// line) the adiabatic least time, each a line per point "current<TAB>time", at most `count`
+// points from the current that melts the wire in 100 s to the one that melts it in 1 ms
+// (the least time's only where the wire melts at all); each number to three significant
+// digits, the time that of the current as written. Nothing but "load melts" where the load
+// itself melts the wire.
 EMSCRIPTEN_KEEPALIVE int page_melting_curve(unsigned material, int count, char32_t separator) {
-    return AnswerOnWire(material, [count, separator](const fuse::MeltingWire& wire) {
+    return AnswerOnWire(material, [count, separator](const LoadedWire& w) {
         const fuse::Utf8Char sep(separator);
-        fuse::AppendThreeDigits(output, fuse::PreeceCurrent(wire), sep);
-        for (const fuse::ThreeDigits current : fuse::CurveCurrents(wire, 100.0, 0.001, count)) {
-            output += '\n';
-            // The time is that of the current as written: read back with "." whatever the
-            // separator.
-            std::string written;
-            fuse::AppendThreeDigits(written, current, fuse::Utf8Char(U'.'));
-            const double value = fuse::StoreAsDouble(fuse::ReadDecimal(written).value);
-            fuse::AppendThreeDigits(output, current, sep);
-            output += '\t';
-            fuse::AppendThreeDigits(output, fuse::AdiabaticTimeOf(wire, value), sep);
+        const fuse::HeatBalanceCurrent slow = fuse::CurrentToMeltWithin(w.wire, w.load, 100.0);
+        if (slow.loadMelts) {
+            output += fuse::kLoadMelts;
+            return;
+        }
+        const fuse::ThreeDigits steady = fuse::SteadyMeltingCurrent(w.wire);
+        const fuse::HeatBalanceCurrent fast = fuse::CurrentToMeltWithin(w.wire, w.load, 0.001);
+        fuse::AppendThreeDigits(output, steady, sep);
+        const auto timeOf = [&](double current, bool estimate) {
+            const fuse::HeatBalanceTime t = fuse::TimeToMeltFromLoad(w.wire, w.load, current);
+            return t.outcome == fuse::TimeOutcome::kMelts
+                       ? std::optional(estimate ? t.estimate : t.leastTime)
+                       : std::nullopt;
+        };
+        AppendCurveLine(fuse::ThreeDigitsAsRead(slow.estimate),
+                        fuse::ThreeDigitsAsRead(fast.estimate), count, sep,
+                        [&](double current) { return timeOf(current, true); });
+        output += '\n';
+        AppendCurveLine(
+            std::max(fuse::ThreeDigitsAsRead(slow.leastCurrent), fuse::ThreeDigitsAsRead(steady)),
+            fuse::ThreeDigitsAsRead(fast.leastCurrent), count, sep,
+            [&](double current) { return timeOf(current, false); });
+    });
+}
+
+// The wires that carry a load and melt at a fault within a time. Input: four lines, the air
+// in °C (empty: 20), the load in A, the fault current in A and the time in s. Output: a line
+// per material, in the table's order, fuse-wire --design's line for it with the fusing factor
+// 2 ("0.25 0.26 mm SWG 33 AWG 30 load-temperature 84.3 75.6 C", "none too-slow 0.25 mm
+// 0.072 s", ...), or "---" when an input is not a positive number or the air not one the
+// material can be in. `material` is only checked: the page names the chosen one's line.
+EMSCRIPTEN_KEEPALIVE int page_design(unsigned material, char32_t separator) {
+    return Answer(material, separator, [](double, fuse::Utf8Char sep) {
+        const std::string_view airText = Line(input, 0);
+        const fuse::DecimalReading air = fuse::ReadDecimal(airText.empty() ? "20" : airText);
+        const std::optional<double> load = ReadCurrent(Line(input, 1), false);
+        const std::optional<double> fault = ReadCurrent(Line(input, 2), false);
+        const std::optional<double> seconds = ReadCurrent(Line(input, 3), false);
+        for (std::size_t i = 0; i < fuse::kMaterials.size(); ++i) {
+            if (i > 0) output += '\n';
+            if (!load || !fault || !seconds || air.errorPos != 0) {
+                output += "---";
+                continue;
+            }
+            const std::optional<fuse::WireDesign> design =
+                fuse::DesignWire(fuse::kMaterials[i].k, fuse::kAdiabaticConstants[i],
+                                 fuse::StoreAsDouble(air.value), *load, *fault, *seconds);
+            if (design) {
+                fuse::AppendWireDesignText(output, *design, sep);
+            } else {
+                output += "---";
+            }
         }
     });
 }

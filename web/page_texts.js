@@ -37,21 +37,55 @@ export const texts = {
         'speed.fault': 'Fault current (A):',
         'speed.find': 'Find time',
         'speed.result': 'Time to melt:',
-        'speed.atLeast': 'at least {time}\u00a0s',
+        'speed.time': 'about {estimate}\u00a0s, at least {least}\u00a0s',
         'speed.doesNotMelt': 'does not melt',
-        'speed.beyondRange': '(beyond the law\'s range, which ends at 10 s)',
+        'speed.loadMelts': 'the load itself melts the wire',
+        'speed.beyondRange': '(beyond the law\'s range, which ends at 10\u00a0s)',
+        'load.current': 'Load current (A):',
+        'load.find': 'Find temperature',
+        'load.result': 'Wire temperature:',
+        'load.temperature': '{temperature}\u00a0°C',
+        'load.melts': 'it melts',
         'curve.name': 'Time-current curve of the wire',
         'curve.current': 'Current',
         'curve.time': 'Time',
-        'curve.preece': 'does not melt below {current} A',
+        // Its two lines, beside the steady melting current's line on the drawing.
+        'curve.preece': 'does not melt\nat {current}\u00a0A or below',
         // Decade labels: a unit per power of 1000, from 10^-6 up (no decimal point to write).
         'curve.amperes': ['µA', 'mA', 'A', 'kA', 'MA', 'GA'],
         'curve.seconds': ['µs', 'ms', 's'],
-        'curve.wire': '{material} wire, {diameter} mm, starting at 20 °C.',
-        'curve.preeceLaw': 'By Preece\'s law it does not melt at {current} A or below.',
-        'curve.adiabatic': 'Above that, it melts no sooner than heating without loss allows '
-            + '(the adiabatic law): the curve falls to {time} s at {current} A.',
-        'curve.faultTime': 'At the fault current of {current} A: {time}.',
+        'curve.wire': '{material} wire, {diameter}\u00a0mm, in air at 20\u00a0°C.',
+        'curve.wireLoaded': '{material} wire, {diameter}\u00a0mm, in air at 20\u00a0°C, after a '
+            + 'load of {load}\u00a0A.',
+        'curve.preeceLaw': 'It does not melt at {current}\u00a0A or below, however long the '
+            + 'current flows.',
+        'curve.estimate': 'The solid line is the heat balance\'s estimate of the time to melt: '
+            + 'it rises steeply towards that current and falls to {time}\u00a0s at '
+            + '{current}\u00a0A.',
+        'curve.adiabatic': 'The dotted line is the least time, heating without any loss (the '
+            + 'adiabatic law): no wire melts sooner.',
+        'curve.faultTime': 'At the fault current of {current}\u00a0A: {time}.',
+        'curve.faultBelow': 'That is shorter than 1\u00a0ms, the shortest time drawn: an arrow '
+            + 'at the drawing\'s lower edge stands for the point.',
+        'curve.faultAbove': 'That is longer than 100\u00a0s, the longest time drawn: an arrow '
+            + 'at the drawing\'s upper edge stands for the point.',
+        'design.title': 'Which wire carries the load and melts in time?',
+        'design.load': 'Load current (A):',
+        'design.fault': 'Fault current (A):',
+        'design.time': 'Melts within (s):',
+        'design.find': 'Find wires',
+        'design.result': 'Wires:',
+        'design.range': '{smallest} to {largest}\u00a0mm; SWG {swg}; AWG {awg}; at the load '
+            + '{hot} to {cool}\u00a0°C',
+        'design.tooSlow': 'none: the thinnest wire that carries the load, {diameter}\u00a0mm, '
+            + 'takes about {time}\u00a0s',
+        'design.neverMelts': 'none: the thinnest wire that carries the load, '
+            + '{diameter}\u00a0mm, does not melt at the fault current',
+        'design.beyond': 'none among the diameters the calculator gives',
+        'design.others': 'Other materials that would serve: {materials}.',
+        'design.noOthers': 'No other material would serve.',
+        'design.note': 'Each carries the load for good with a fusing factor of 2 (BS 3036\'s '
+            + 'largest) and melts from the load\'s temperature, by the heat balance.',
         'ratings.title': 'Common fuse ratings:',
         'ratings.current': 'Rating (A)',
         'ratings.diameter': 'Diameter (mm)',
@@ -88,22 +122,55 @@ export const texts = {
         'speed.fault': 'Ток КЗ (А):',
         'speed.find': 'Найти время',
         'speed.result': 'Время плавления:',
-        'speed.atLeast': 'не менее {time}\u00a0с',
+        'speed.time': 'около {estimate}\u00a0с, не менее {least}\u00a0с',
         'speed.doesNotMelt': 'не плавится',
-        'speed.beyondRange': '(за пределами применимости формулы: она верна до 10 с)',
+        'speed.loadMelts': 'вставка плавится уже от рабочего тока',
+        'speed.beyondRange': '(за пределами применимости формулы: она верна до 10\u00a0с)',
+        'load.current': 'Рабочий ток (А):',
+        'load.find': 'Найти температуру',
+        'load.result': 'Температура вставки:',
+        'load.temperature': '{temperature}\u00a0°C',
+        'load.melts': 'плавится',
         'curve.name': 'Время-токовая характеристика вставки',
         'curve.current': 'Ток',
         'curve.time': 'Время',
-        'curve.preece': 'не плавится ниже {current} А',
+        'curve.preece': 'не плавится\nпри {current}\u00a0А и ниже',
         'curve.amperes': ['мкА', 'мА', 'А', 'кА', 'МА', 'ГА'],
         'curve.seconds': ['мкс', 'мс', 'с'],
-        'curve.wire': 'Материал провода: {material}; диаметр {diameter} мм; начальная '
-            + 'температура 20 °C.',
-        'curve.preeceLaw': 'По формуле Приса при токе {current} А и ниже вставка не плавится.',
-        'curve.adiabatic': 'При большем токе вставка плавится не быстрее, чем при нагреве без '
-            + 'отдачи тепла (адиабатический закон): кривая опускается до {time} с при '
-            + '{current} А.',
-        'curve.faultTime': 'При токе КЗ {current} А: {time}.',
+        'curve.wire': 'Материал провода: {material}; диаметр {diameter}\u00a0мм; воздух '
+            + '20\u00a0°C.',
+        'curve.wireLoaded': 'Материал провода: {material}; диаметр {diameter}\u00a0мм; воздух '
+            + '20\u00a0°C; до КЗ рабочий ток {load}\u00a0А.',
+        'curve.preeceLaw': 'При токе {current}\u00a0А и ниже вставка не плавится, сколько бы '
+            + 'он ни шел.',
+        'curve.estimate': 'Сплошная линия — оценка времени плавления по тепловому балансу: '
+            + 'она круто уходит вверх к этому току и опускается до {time}\u00a0с при '
+            + '{current}\u00a0А.',
+        'curve.adiabatic': 'Пунктир — наименьшее время, при нагреве без отдачи тепла '
+            + '(адиабатический закон): быстрее вставка не плавится.',
+        'curve.faultTime': 'При токе КЗ {current}\u00a0А: {time}.',
+        'curve.faultBelow': 'Это меньше 1\u00a0мс, наименьшего времени на графике: точку '
+            + 'заменяет стрелка у нижнего края графика.',
+        'curve.faultAbove': 'Это больше 100\u00a0с, наибольшего времени на графике: точку '
+            + 'заменяет стрелка у верхнего края графика.',
+        'design.title': 'Какая вставка выдержит рабочий ток и сгорит вовремя?',
+        'design.load': 'Рабочий ток (А):',
+        'design.fault': 'Ток КЗ (А):',
+        'design.time': 'Сгорает за (с):',
+        'design.find': 'Подобрать',
+        'design.result': 'Вставки:',
+        'design.range': 'от {smallest} до {largest}\u00a0мм; SWG {swg}; AWG {awg}; при рабочем '
+            + 'токе от {hot} до {cool}\u00a0°C',
+        'design.tooSlow': 'нет: самая тонкая вставка, выдерживающая рабочий ток '
+            + '({diameter}\u00a0мм), плавится около {time}\u00a0с',
+        'design.neverMelts': 'нет: самая тонкая вставка, выдерживающая рабочий ток '
+            + '({diameter}\u00a0мм), не плавится при токе КЗ',
+        'design.beyond': 'нет среди диаметров, которые дает расчет',
+        'design.others': 'Подойдут и другие материалы: {materials}.',
+        'design.noOthers': 'Другие материалы не подойдут.',
+        'design.note': 'Каждая выдерживает рабочий ток сколь угодно долго с коэффициентом '
+            + 'плавления 2 (наибольшим по BS 3036) и плавится от температуры при рабочем токе, '
+            + 'по тепловому балансу.',
         'ratings.title': 'Обычные номиналы:',
         'ratings.current': 'Ток (А)',
         'ratings.diameter': 'Диаметр (мм)',

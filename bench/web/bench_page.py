@@ -101,10 +101,10 @@ const times = [];
         const start = performance.now();
         form.requestSubmit();
         await null;
-        document.getElementById('curve-adiabatic').getBoundingClientRect();
+        document.getElementById('curve').getBoundingClientRect();
         times.push(performance.now() - start);
     }
-    done([times, document.querySelectorAll('#curve-adiabatic')[0]
+    done([times, document.querySelectorAll('#curve polyline')[0]
         .getAttribute('points').split(' ').length]);
 })();
 """

@@ -1,8 +1,8 @@
 """The page checked with axe-core (installed by scripts/test with npm ci in tests/web/axe/)
 against the WCAG 2.0 and 2.1 rules of levels A and AA and axe's best practices: after an answer
-(with the wire's time-current curve and a fault current on it) and after a fault, on a phone's
-and a desktop's width, in the light and the dark scheme, in each language. No rule is turned
-off."""
+(with the wire's time-current curve and a fault current on it) and after a fault, on a narrow
+and a common phone's width and a desktop's, in the light and the dark scheme, in each language.
+No rule is turned off."""
 
 from chromium import ROOT
 from page_test import PageSession
@@ -30,12 +30,14 @@ class Accessibility(PageSession):
             self.fail(f"{AXE} is missing: run npm ci in {AXE.parents[2]}")
         axe = AXE.read_text(encoding="utf-8")
         for language in ["en", "ru"]:
-            for width in [360, 1280]:
+            for width in [320, 360, 1280]:
                 self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                     "width": width, "height": 800, "deviceScaleFactor": 1,
                     "mobile": width < 600})
-                # The section on how fast the wire melts, with its curve and its fault point.
-                self.open(f"lang={language}&fault=50")
+                # The section on how fast the wire melts, with a load, its curve and its fault
+                # point; the design with its answer.
+                self.open(f"lang={language}&fault=50&load=5&design-load=5&design-fault=50"
+                          "&design-time=0.1")
                 self.driver.execute_script(axe)
                 for scheme in ["light", "dark"]:
                     self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [

@@ -20,6 +20,7 @@ from page_test import PageSession, native, native_fault
 # Run with these tests:
 from test_accessibility import Accessibility  # noqa: F401
 from test_address import Address, InputOfAnyLength  # noqa: F401
+from test_design import DesignInEnglish, DesignInRussian  # noqa: F401
 from test_fault_messages import FaultMessages  # noqa: F401
 from test_languages import BrowserKeepingNoSiteData, EnglishBrowser, RussianBrowser  # noqa: F401
 from test_melting_speed import MeltingSpeedInEnglish, MeltingSpeedInRussian  # noqa: F401
@@ -98,6 +99,25 @@ class WindowBehaviour(PageSession):
         overflow = self.driver.execute_script(
             "const e = document.documentElement; return e.scrollWidth - e.clientWidth;")
         self.assertEqual(overflow, 0)
+
+    def test_the_time_to_melt_breaks_between_words_on_a_narrow_phone(self):
+        # The longest answer, in Russian, whose words are the longest.
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 320, "height": 640, "deviceScaleFactor": 1, "mobile": True})
+        self.open("lang=ru&material=copper&current=10&fault=1000")
+        self.assertIn("применимости", self.element("melting-time").text)
+        broken = self.driver.execute_script("""
+            const text = document.getElementById('melting-time').firstChild;
+            const broken = [];
+            for (const match of text.data.matchAll(/\\S+/g)) {
+                const range = document.createRange();
+                range.setStart(text, match.index);
+                range.setEnd(text, match.index + match[0].length);
+                const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.top)));
+                if (lines.size > 1) broken.push(match[0]);
+            }
+            return broken;""")
+        self.assertEqual(broken, [])
 
 
 class Offline(PageSession):
