@@ -51,7 +51,16 @@ std::string DesignText(std::size_t material, double air, double load, double fau
     return out;
 }
 
-double Value(ThreeDigits d) { return d.digits * std::pow(10.0, d.exponent); }
+// The value the digits name. Where 10^|exponent| is exact (to 10^22) it is one correctly
+// rounded operation, so it equals the literal with the same digits whatever the platform's pow
+// (MinGW's std::pow(10, -2) is not the double nearest 0.01).
+double Value(ThreeDigits d) {
+    const int n = d.exponent < 0 ? -d.exponent : d.exponent;
+    if (n > 22) return d.digits * std::pow(10.0, d.exponent);
+    double scale = 1;
+    for (int i = 0; i < n; ++i) scale *= 10;
+    return d.exponent < 0 ? d.digits / scale : d.digits * scale;
+}
 
 struct MaterialCase {
     std::string name;
