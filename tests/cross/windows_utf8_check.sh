@@ -31,8 +31,12 @@ fi
 
 # The arguments arrive in the ANSI code page: "Олово" comes through only as UTF-8.
 for lang in ru_RU.UTF-8 en_US.UTF-8; do
-    got=$(env -u LC_ALL LANG="$lang" "$here/wine-run" "$arch" "$exe" -m Олово 10 2>&1) || true
-    [ "$got" = 0.85 ] || fail "LANG=$lang: fuse-wire.exe -m Олово 10 gave '$got', not 0.85"
+    # The status is kept, not dropped: the right text from a program that then fails is a
+    # failure too.
+    status=0
+    got=$(env -u LC_ALL LANG="$lang" "$here/wine-run" "$arch" "$exe" -m Олово 10 2>&1) || status=$?
+    [ "$got" = 0.85 ] && [ "$status" -eq 0 ] ||
+        fail "LANG=$lang: fuse-wire.exe -m Олово 10 gave '$got' with status $status, not 0.85 with 0"
 done
 
 # A console in code page 866, as on a Russian Windows: the help's Cyrillic must reach the
