@@ -89,13 +89,14 @@ struct Scaled {
     long long digits;
 };
 
-template <class T>
-T Power(T x, int power) {
+// The power is a template parameter, so that each form compiles without its branches.
+template <int power, class T>
+T Power(T x) {
     return power == 1 ? x : x * x;
 }
 
-template <class T>
-Scaled<T> ScaleToThreeDigits(T x, int power) {
+template <int power, class T>
+Scaled<T> ScaleToThreeDigits(T x) {
     // A first estimate of log10 x from its binary exponent (through long double, whose range
     // holds every x here), within one of the power of ten; the loop below corrects it.
     int binaryExponent = 0;
@@ -115,9 +116,9 @@ Scaled<T> ScaleToThreeDigits(T x, int power) {
     for (int attempt = 0; attempt < 4; ++attempt) {
         s.roundings = 0;
         s.w = ScaleByPowerOfTen(x, -power * s.exponent, s.roundings);
-        if (s.w < Power(static_cast<T>(100), power)) {
+        if (s.w < Power<power>(static_cast<T>(100))) {
             --s.exponent;
-        } else if (s.w >= Power(static_cast<T>(1000), power)) {
+        } else if (s.w >= Power<power>(static_cast<T>(1000))) {
             ++s.exponent;
         } else {
             break;
@@ -129,8 +130,8 @@ Scaled<T> ScaleToThreeDigits(T x, int power) {
     const double guess = static_cast<double>(s.w);
     // Positive and below 10^6: a rounding by truncation, without the library call.
     s.digits = static_cast<long long>((power == 1 ? guess : std::sqrt(guess)) + 0.5);
-    const auto halfway = [power](long long m, int side) {
-        return Power(static_cast<T>(m) + static_cast<T>(side) / 2, power);
+    const auto halfway = [](long long m, int side) {
+        return Power<power>(static_cast<T>(m) + static_cast<T>(side) / 2);
     };
     while (s.w >= halfway(s.digits, 1)) ++s.digits;
     while (s.w < halfway(s.digits, -1)) --s.digits;
@@ -154,18 +155,18 @@ ThreeDigits DigitsOf(long long m, int exponent) {
 // below L, w - L would be at most L |b|. With M = 1.01 (bound + (r + 2) u), the products U M and L
 // M round to more than U |b| and L |b|: distances of at least those put W, and with it Y, strictly
 // between L and U. No quotient is taken.
-template <class T>
-std::optional<ThreeDigits> Decide(T x, int power, T bound) {
+template <int power, class T>
+std::optional<ThreeDigits> Decide(T x, T bound) {
     if (!(x > 0) || !(x <= static_cast<T>(std::numeric_limits<long double>::max()))) {
         return std::nullopt;
     }
-    const Scaled<T> s = ScaleToThreeDigits(x, power);
+    const Scaled<T> s = ScaleToThreeDigits<power>(x);
     if (s.digits < 100 || s.digits > 1000) return std::nullopt;
     constexpr T unit = kUnitRoundoff<T>;
     const T margin = static_cast<T>(1.01) * (bound + static_cast<T>(s.roundings + 2) * unit);
     const T m = static_cast<T>(s.digits);
-    const T upper = Power(m + static_cast<T>(0.5), power);
-    const T lower = Power(m - static_cast<T>(0.5), power);
+    const T upper = Power<power>(m + static_cast<T>(0.5));
+    const T lower = Power<power>(m - static_cast<T>(0.5));
     if (upper - s.w >= upper * margin && s.w - lower >= lower * margin) {
         return DigitsOf(s.digits, s.exponent);
     }
@@ -175,21 +176,22 @@ std::optional<ThreeDigits> Decide(T x, int power, T bound) {
 }  // namespace
 
 std::optional<ThreeDigits> DecideThreeDigits(double x, int power, double bound) {
-    return Decide(x, power, bound);
+    return power == 1 ? Decide<1>(x, bound) : Decide<2>(x, bound);
 }
 
 std::optional<ThreeDigits> DecideThreeDigits(long double x, int power, long double bound) {
-    return Decide(x, power, bound);
+    return power == 1 ? Decide<1>(x, bound) : Decide<2>(x, bound);
 }
 
 #if !FUSE_QUADRUPLE_IS_LONG_DOUBLE
 std::optional<ThreeDigits> DecideThreeDigits(Quadruple x, int power, Quadruple bound) {
-    return Decide(x, power, bound);
+    return power == 1 ? Decide<1>(x, bound) : Decide<2>(x, bound);
 }
 #endif
 
 ThreeDigits NearestThreeDigits(Quadruple x, int power) {
-    const Scaled<Quadruple> s = ScaleToThreeDigits(x, power);
+    const Scaled<Quadruple> s =
+        power == 1 ? ScaleToThreeDigits<1>(x) : ScaleToThreeDigits<2>(x);
     return DigitsOf(s.digits, s.exponent);
 }
 

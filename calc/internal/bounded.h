@@ -88,6 +88,62 @@ T Atanh(T z) {
     return z * AtanhOverZ(z * z);
 }
 
+// AtanhOverZ in double for w <= 2^-14 (|z| <= 1/128), where six terms are the count above:
+// the same two chains, unrolled, with no loop to leave.
+inline double AtanhOverZSmall(double w) {
+    static constexpr SeriesCoefficients<double> kCoefficients;
+    const double* c = kCoefficients.values;
+    const double w2 = w * w;
+    const double even = c[0] + w2 * (c[2] + w2 * c[4]);
+    const double odd = c[1] + w2 * (c[3] + w2 * c[5]);
+    return even + w * odd;
+}
+
+// ln(1 + i/32), i = 0 to 32, each the double nearest the exact value (written from 60-digit
+// logarithms; tests/bounded_log_test.cpp checks each against MPFR).
+inline constexpr double kLnOfThirtySeconds[33] = {
+    0x0.0p+0,               0x1.f829b0e783300p-6, 0x1.f0a30c01162a6p-5, 0x1.6f0d28ae56b4cp-4,
+    0x1.e27076e2af2e6p-4,   0x1.29552f81ff523p-3, 0x1.5ff3070a793d4p-3, 0x1.9525a9cf456b4p-3,
+    0x1.c8ff7c79a9a22p-3,   0x1.fb9186d5e3e2bp-3, 0x1.1675cababa60ep-2, 0x1.2e8e2bae11d31p-2,
+    0x1.4618bc21c5ec2p-2,   0x1.5d1bdbf5809cap-2, 0x1.739d7f6bbd007p-2, 0x1.89a3386c1425bp-2,
+    0x1.9f323ecbf984cp-2,   0x1.b44f77bcc8f63p-2, 0x1.c8ff7c79a9a22p-2, 0x1.dd46a04c1c4a1p-2,
+    0x1.f128f5faf06edp-2,   0x1.02552a5a5d0ffp-1, 0x1.0be72e4252a83p-1, 0x1.154c3d2f4d5eap-1,
+    0x1.1e85f5e7040d0p-1,   0x1.2795e1289b11bp-1, 0x1.307d7334f10bep-1, 0x1.393e0d3562a1ap-1,
+    0x1.41d8fe84672aep-1,   0x1.4a4f85db03ebbp-1, 0x1.52a2d265bc5abp-1, 0x1.5ad404c359f2dp-1,
+    0x1.62e42fefa39efp-1};
+
+// ln r for a double r >= 1, within 10 u of it. r = 2^j s, s in [1, 2) read from the bits, and
+// c = 1 + i/32 the nearest of the table's points to s: ln r = j ln 2 + ln c + 2 atanh(z),
+// z = (s - c) / (s + c), where s - c is exact (c/2 <= s <= 2c) and |z| <= 1/128, so that the
+// series needs three steps. The error: z within 2 roundings and the series within 4.6 u, so
+// 2 atanh(z) within 7.7 u of itself, and |2 atanh(z)| <= 2^-6; ln c within u/2, j ln 2 within
+// 2 u, and two sums of terms that do not cancel beyond this: for j >= 1 (ln r >= ln 2) the
+// sum is within 4.3 u; for j = 0 and i = 0 it is 2 atanh(z) alone, within 7.7 u; for j = 0
+// and i >= 1, s >= 1 + 1/64 and ln c <= 2.02 ln r, within 1.01 + 7.85 + 1 u.
+struct LnOfRatio {
+    double ln;
+    double reciprocalBound;  // at least 1 / ln: the factor of the ratio's own relative error
+};
+
+inline LnOfRatio LnAtLeastOne(double r) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &r, sizeof bits);
+    const int j = static_cast<int>(bits >> 52) - 1023;
+    const std::uint64_t fraction = bits & 0x000f'ffff'ffff'ffffULL;
+    const int i = static_cast<int>((fraction + (1ULL << 46)) >> 47);  // round((s - 1) * 32)
+    double s = 0;
+    bits = fraction | 0x3ff0'0000'0000'0000ULL;
+    std::memcpy(&s, &bits, sizeof s);
+    const double c = 1 + i * 0x1p-5;
+    const double ln = j * Ln2<double>() + kLnOfThirtySeconds[i];
+    const double z = (s - c) / (s + c);
+    const double result = ln + 2 * z * AtanhOverZSmall(z * z);
+    // 1 / ln r, without a quotient where it can: ln r >= j ln 2 >= 1 / 1.45 for j >= 1, and
+    // ln 1.0157 > 1 / 65 (LnRatioOverDifference brings ratios from (1 + 1/128) / (1 - 1/128)
+    // = 1.01575 here); below that, the quotient.
+    return {result, j > 0 ? 1.45 : r >= 1.0157 ? 65.0 : 1.01 / result};
+}
+
 template <class T>
 struct Bounded {
     T v;  // the value as computed
@@ -124,6 +180,8 @@ template <class T>
     const T v = a.v + b.v;
     // Operands of one sign do not cancel: the larger bound and the rounding.
     if ((a.v >= 0) == (b.v >= 0) && v != 0) return {v, (a.e > b.e ? a.e : b.e) + 1};
+    // Exact operands (as the inputs and constants are) leave only the rounding: no quotient.
+    if (a.e == 0 && b.e == 0 && v != 0) return {v, 1};
     const T spread = Magnitude(a.v) * a.e + Magnitude(b.v) * b.e;
     // A zero that no error can reach is exact; one that an error reaches is known to nothing.
     if (v == 0) {
@@ -164,8 +222,10 @@ template <class T>
 Bounded<T> LnRatioOverDifference(Bounded<T> a, Bounded<T> b, Bounded<T> difference) {
     constexpr T u = kUnitRoundoff<T>;
     const Bounded<T> sum = a + b;
-    // |z| <= 1/3 told by a product, so that the logarithm's branch takes no quotient for it.
-    if (3 * Magnitude(difference.v) <= sum.v) {
+    // |z| <= 1/3 told by a product, so that the logarithm's branch takes no quotient for it;
+    // in double, where the logarithm's branch is short (LnAtLeastOne), |z| <= 1/128.
+    constexpr T kSeriesLimit = std::is_same_v<T, double> ? 128 : 3;
+    if (kSeriesLimit * Magnitude(difference.v) <= sum.v) {
         const T z = difference.v / sum.v;
         // The absolute error of z: from the difference's (or, for a zero difference, the
         // operands' own) and the sum's, and its rounding.
@@ -177,7 +237,11 @@ Bounded<T> LnRatioOverDifference(Bounded<T> a, Bounded<T> b, Bounded<T> differen
         const T wError = 2 * Magnitude(z) * zError + zError * zError + w * u;
         // d/dw of the series is below 1/2 for w <= 1/9 (and z a rounding above 1/3 at most
         // changes that by nothing that counts), and the series is at least 1.
-        const Bounded<T> series{AtanhOverZ(w), static_cast<T>(4.6) + wError / 2 / u};
+        const T atanhOverZ = [w] {
+            if constexpr (std::is_same_v<T, double>) return AtanhOverZSmall(w);
+            return AtanhOverZ(w);
+        }();
+        const Bounded<T> series{atanhOverZ, static_cast<T>(4.6) + wError / 2 / u};
         return Bounded<T>{2 * series.v, series.e} / sum;
     }
     const bool above = difference.v > 0;
@@ -187,19 +251,20 @@ Bounded<T> LnRatioOverDifference(Bounded<T> a, Bounded<T> b, Bounded<T> differen
         return {static_cast<T>(std::numeric_limits<double>::quiet_NaN()),
                 static_cast<T>(std::numeric_limits<double>::infinity())};
     }
+    if constexpr (std::is_same_v<T, double>) {
+        // A ratio below 1 here has a difference of the wrong sign, which its bound cannot
+        // hold: nothing to decide.
+        if (!(ratio.v >= 1 && ratio.v <= std::numeric_limits<double>::max())) {
+            return {std::numeric_limits<double>::quiet_NaN(),
+                    std::numeric_limits<double>::infinity()};
+        }
+        const LnOfRatio ln = LnAtLeastOne(ratio.v);
+        return Bounded<T>{above ? ln.ln : -ln.ln, 10 + ratio.e * ln.reciprocalBound} / difference;
+    }
     int j = 0;
     T s = ratio.v;
     constexpr T kBig = static_cast<T>(0x1p60);
     constexpr T kSmall = static_cast<T>(0x1p-60);
-    if constexpr (std::is_same_v<T, double>) {
-        // s = ratio 2^-j in [1, 2): the exponent's bits read into j and replaced by 0's (the
-        // ratio is normal here).
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &s, sizeof bits);
-        j = static_cast<int>(bits >> 52) - 1023;
-        bits = (bits & 0x000f'ffff'ffff'ffffULL) | 0x3ff0'0000'0000'0000ULL;
-        std::memcpy(&s, &bits, sizeof s);
-    }
     for (; s >= kBig; s *= kSmall) j += 60;  // exact scalings by powers of two
     for (; s >= 2; s *= static_cast<T>(0.5)) ++j;
     if (s > static_cast<T>(1.4142135623730950488)) {
