@@ -107,12 +107,10 @@ Scaled<T> ScaleToThreeDigits(T x) {
     } else {
         std::frexp(static_cast<long double>(x), &binaryExponent);
     }
-    const double log10x = (binaryExponent - 0.5) * 0.30102999566398120;
+    // floor((e - 1/2) log10 2 / power) in integers, log10 2 as 1233 / 4096 (off by less than
+    // 0.1 over long double's exponents); >> of a negative number rounds down.
     Scaled<T> s{};
-    // floor without the library call: log10x lies far inside int's range.
-    const double estimate = log10x / power;
-    const int truncated = static_cast<int>(estimate);
-    s.exponent = truncated - (truncated > estimate ? 1 : 0) - 2;
+    s.exponent = (((2 * binaryExponent - 1) * 1233) >> (power == 1 ? 13 : 14)) - 2;
     for (int attempt = 0; attempt < 4; ++attempt) {
         s.roundings = 0;
         s.w = ScaleByPowerOfTen(x, -power * s.exponent, s.roundings);

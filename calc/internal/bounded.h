@@ -165,6 +165,12 @@ Bounded<T> operator/(Bounded<T> a, Bounded<T> b) {
     return {a.v / b.v, a.e + b.e + 1};
 }
 
+// 1 / a: a quotient that can be taken before the value it will multiply is known.
+template <class T>
+Bounded<T> Reciprocal(Bounded<T> a) {
+    return {1 / a.v, a.e + 1};
+}
+
 template <class T>
 T Magnitude(T x) {
     if constexpr (std::is_same_v<T, double> || std::is_same_v<T, long double>) {
@@ -242,6 +248,10 @@ Bounded<T> LnRatioOverDifference(Bounded<T> a, Bounded<T> b, Bounded<T> differen
             return AtanhOverZ(w);
         }();
         const Bounded<T> series{atanhOverZ, static_cast<T>(4.6) + wError / 2 / u};
+        if constexpr (std::is_same_v<T, double>) {
+            // The sum's reciprocal is taken while the series is summed: a product at the end.
+            return Bounded<T>{2 * series.v, series.e} * Reciprocal(sum);
+        }
         return Bounded<T>{2 * series.v, series.e} / sum;
     }
     const bool above = difference.v > 0;
@@ -258,8 +268,9 @@ Bounded<T> LnRatioOverDifference(Bounded<T> a, Bounded<T> b, Bounded<T> differen
             return {std::numeric_limits<double>::quiet_NaN(),
                     std::numeric_limits<double>::infinity()};
         }
+        const Bounded<T> reciprocal = Reciprocal(difference);  // while the logarithm runs
         const LnOfRatio ln = LnAtLeastOne(ratio.v);
-        return Bounded<T>{above ? ln.ln : -ln.ln, 10 + ratio.e * ln.reciprocalBound} / difference;
+        return Bounded<T>{above ? ln.ln : -ln.ln, 10 + ratio.e * ln.reciprocalBound} * reciprocal;
     }
     int j = 0;
     T s = ratio.v;

@@ -95,7 +95,8 @@ Times<T> TimesOf(const WireTerms<T>& t, Bounded<T> load, Bounded<T> fault) {
     r.estimate = common * t.aboveTwenty * LnRatioOverDifference(a, b, a - b);
     if constexpr (withLeast) {
         const Bounded<T> startAir = t.preeceSquare * t.airPlusBeta;
-        r.least = common * LnRatioOverDifference(denominator, startAir, r.load) / (fault * fault);
+        // (K S)^2 N_L / I^2 is ready before the logarithm: one product after it.
+        r.least = common / (fault * fault) * LnRatioOverDifference(denominator, startAir, r.load);
     } else {
         r.least = Exact<T>(0.0);
     }
