@@ -85,7 +85,8 @@ double TimeDiameter(const HeatBalanceWire& w, double load, double fault, double 
     double fLo = -HUGE_VAL;
     double fHi = HUGE_VAL;
     int side = 0;
-    // Only the hundredth below the root matters: done when both ends lie in the same one.
+    // Only the hundredth below the root matters: done when both ends lie in the same one, or at
+    // the root.
     for (int i = 0; i < 200 && hi - lo > 1e-12 && std::floor(dLo * 100) != std::floor(dHi * 100);
          ++i) {
         double mid = std::isfinite(fLo) && std::isfinite(fHi) ? hi - fHi * (hi - lo) / (fHi - fLo)
@@ -93,6 +94,9 @@ double TimeDiameter(const HeatBalanceWire& w, double load, double fault, double 
         if (!(mid > lo && mid < hi)) mid = (lo + hi) / 2;
         const double d = std::exp(mid);
         const double f = std::log(EstimateOf<double>(w, d, load, fault) / seconds);
+        // Within 10^-5 of the time: the diameter is within about that of the root, and the
+        // decided search from its hundredth corrects the rare one next to a hundredth.
+        if (std::fabs(f) < 1e-5) return d;
         if (std::isnan(f) || f < 0) {
             lo = mid;
             dLo = d;
@@ -146,14 +150,17 @@ std::int64_t LastTrue(Meets meets, std::int64_t hint) {
 // The gauges whose diameters lie within [smallest, largest] hundredths: in units of 0.001 µm a
 // gauge is 254 times its hundredths of a mil, a hundredth of a mm 10000.
 void AddGauges(WireDesign& design) {
+    // The hundredths run to 10^15; every gauge is far below 10^12 of them, so that the ends are
+    // clamped there and multiplied (no 64-bit quotient per gauge).
+    constexpr std::int64_t kBeyondGauges = 1'000'000'000'000;
+    if (design.smallest > kBeyondGauges) return;
+    const std::int64_t smallest = design.smallest * 10000;
+    const std::int64_t largest = std::min(design.largest, kBeyondGauges) * 10000;
     design.gauges.reserve(32);
     for (WireGaugeSystem system : kWireGaugeSystems) {
         for (const WireGauge& g : WireGauges(system)) {
             const std::int64_t size = static_cast<std::int64_t>(g.hundredthMils) * 254;
-            // Divided rather than multiplied: the hundredths run to 10^15.
-            if (design.smallest <= size / 10000 && (size + 9999) / 10000 <= design.largest) {
-                design.gauges.push_back(g);
-            }
+            if (smallest <= size && size <= largest) design.gauges.push_back(g);
         }
     }
 }
