@@ -73,14 +73,24 @@ namespace {
 constexpr double kLongestInRange = 10.0;    // s: the adiabatic law's published range ends here
 constexpr double kShortestInRange = 0.001;  // and starts here (Onderdonk's 1 ms to 10 s)
 
+// The three digits of x^(1/power), or digits 0 where the bound cannot tell (not an optional:
+// see DecideThreeDigitsOrZero).
 template <class T>
-std::optional<ThreeDigits> DigitsOf(Bounded<T> x, int power, bool last) {
+ThreeDigits DigitsOrZero(Bounded<T> x, int power, bool last) {
     const T bound = RelativeBound(x);
     if (bound < static_cast<T>(1e-4)) {
-        if (const auto d = DecideThreeDigits(x.v, power, bound)) return d;
+        const ThreeDigits d = DecideThreeDigitsOrZero(x.v, power, bound);
+        if (d.digits != 0) return d;
     }
-    if (!last) return std::nullopt;
+    if (!last) return ThreeDigits{0, 0};
     return NearestThreeDigits(static_cast<Quadruple>(x.v), power);
+}
+
+template <class T>
+std::optional<ThreeDigits> DigitsOf(Bounded<T> x, int power, bool last) {
+    const ThreeDigits d = DigitsOrZero(x, power, last);
+    if (d.digits == 0) return std::nullopt;
+    return d;
 }
 
 // Whether x is above the exact `limit` (nothing where the bound cannot tell); `last` takes the
@@ -126,9 +136,8 @@ std::optional<Celsius> CelsiusOf(Bounded<T> x, bool last) {
         return c;
     }
     c.negative = x.v < 0;
-    const std::optional<ThreeDigits> d = DigitsOf(Bounded<T>{Magnitude(x.v), x.e}, 1, last);
-    if (!d) return std::nullopt;
-    c.magnitude = *d;
+    c.magnitude = DigitsOrZero(Bounded<T>{Magnitude(x.v), x.e}, 1, last);
+    if (c.magnitude.digits == 0) return std::nullopt;
     return c;
 }
 
@@ -213,13 +222,13 @@ std::optional<HeatBalanceTime> TimeAttempt(const HeatBalanceWire& wire, Bounded<
     if (!melts) return {};
     if (!*melts) return result;
     result.outcome = TimeOutcome::kMelts;
-    const auto estimate = DigitsOf(times.estimate, 1, last);
-    const auto least = DigitsOf(times.least, 1, last);
+    result.estimate = DigitsOrZero(times.estimate, 1, last);
+    result.leastTime = DigitsOrZero(times.least, 1, last);
     const auto estimateOut = OutOfRange(times.estimate, last);
     const auto leastOut = OutOfRange(times.least, last);
-    if (!estimate || !least || !estimateOut || !leastOut) return {};
-    result.estimate = *estimate;
-    result.leastTime = *least;
+    if (result.estimate.digits == 0 || result.leastTime.digits == 0 || !estimateOut || !leastOut) {
+        return {};
+    }
     result.estimateOutOfRange = *estimateOut;
     result.leastTimeOutOfRange = *leastOut;
     return result;

@@ -153,13 +153,21 @@ ThreeDigits DigitsOf(long long m, int exponent) {
 // below L, w - L would be at most L |b|. With M = 1.01 (bound + (r + 2) u), the products U M and L
 // M round to more than U |b| and L |b|: distances of at least those put W, and with it Y, strictly
 // between L and U. No quotient is taken.
+// Digits 0 where it cannot decide.
 template <int power, class T>
-std::optional<ThreeDigits> Decide(T x, T bound) {
-    if (!(x > 0) || !(x <= static_cast<T>(std::numeric_limits<long double>::max()))) {
-        return std::nullopt;
+ThreeDigits Decide(T x, T bound) {
+    constexpr ThreeDigits kUndecided{0, 0};
+    // Positive and finite in long double (for a double, finite or infinite: the conversion of
+    // long double's largest would round to infinity, at run time).
+    if constexpr (std::is_same_v<T, double>) {
+        if (!(x > 0) || !(x <= std::numeric_limits<double>::infinity())) return kUndecided;
+    } else {
+        if (!(x > 0) || !(x <= static_cast<T>(std::numeric_limits<long double>::max()))) {
+            return kUndecided;
+        }
     }
     const Scaled<T> s = ScaleToThreeDigits<power>(x);
-    if (s.digits < 100 || s.digits > 1000) return std::nullopt;
+    if (s.digits < 100 || s.digits > 1000) return kUndecided;
     constexpr T unit = kUnitRoundoff<T>;
     const T margin = static_cast<T>(1.01) * (bound + static_cast<T>(s.roundings + 2) * unit);
     const T m = static_cast<T>(s.digits);
@@ -168,21 +176,23 @@ std::optional<ThreeDigits> Decide(T x, T bound) {
     if (upper - s.w >= upper * margin && s.w - lower >= lower * margin) {
         return DigitsOf(s.digits, s.exponent);
     }
-    return std::nullopt;
+    return kUndecided;
 }
+
+
 
 }  // namespace
 
-std::optional<ThreeDigits> DecideThreeDigits(double x, int power, double bound) {
+ThreeDigits DecideThreeDigitsOrZero(double x, int power, double bound) {
     return power == 1 ? Decide<1>(x, bound) : Decide<2>(x, bound);
 }
 
-std::optional<ThreeDigits> DecideThreeDigits(long double x, int power, long double bound) {
+ThreeDigits DecideThreeDigitsOrZero(long double x, int power, long double bound) {
     return power == 1 ? Decide<1>(x, bound) : Decide<2>(x, bound);
 }
 
 #if !FUSE_QUADRUPLE_IS_LONG_DOUBLE
-std::optional<ThreeDigits> DecideThreeDigits(Quadruple x, int power, Quadruple bound) {
+ThreeDigits DecideThreeDigitsOrZero(Quadruple x, int power, Quadruple bound) {
     return power == 1 ? Decide<1>(x, bound) : Decide<2>(x, bound);
 }
 #endif

@@ -31,11 +31,20 @@ void AppendThreeDigits(std::string& out, ThreeDigits value, Utf8Char separator);
 // The three-digit rounding of Y, where X = Y^power (power 1 or 2) is known as `x`, with
 // |x - X| <= bound * X, for x positive and finite: the rounding when every such X gives the
 // same one, and nothing otherwise. The bound must be far below 10^-3.
-std::optional<ThreeDigits> DecideThreeDigits(double x, int power, double bound);
-std::optional<ThreeDigits> DecideThreeDigits(long double x, int power, long double bound);
+// Digits 0 stand for nothing in the forms below: a ThreeDigits comes back in one register, where
+// an optional of it would be built in memory and read back whole, a stall on every answer.
+ThreeDigits DecideThreeDigitsOrZero(double x, int power, double bound);
+ThreeDigits DecideThreeDigitsOrZero(long double x, int power, long double bound);
 #if !FUSE_QUADRUPLE_IS_LONG_DOUBLE
-std::optional<ThreeDigits> DecideThreeDigits(Quadruple x, int power, Quadruple bound);
+ThreeDigits DecideThreeDigitsOrZero(Quadruple x, int power, Quadruple bound);
 #endif
+
+template <class T>
+std::optional<ThreeDigits> DecideThreeDigits(T x, int power, T bound) {
+    const ThreeDigits d = DecideThreeDigitsOrZero(x, power, bound);
+    if (d.digits == 0) return std::nullopt;
+    return d;
+}
 
 // The three-digit rounding of x^(1/power) as computed (a value half-way goes up): for a value
 // that no bound decides, even in quadruple precision.
