@@ -111,6 +111,8 @@ let speed = null;
 // line per material, shown as the chosen material's range and gauges and the other materials
 // that would serve.
 let designLines = null;
+// While the page opens, the curve is drawn after the address's answers (below).
+let drawingDeferred = true;
 const fill = (template, values) => template.replace(/\{(\w+)\}/g, (_, key) => values[key]);
 
 // The wire's three lines for the calculation: the current it is sized for, the air (20 °C)
@@ -174,6 +176,7 @@ function showSpeed() {
     if (beyond === 'below') caption.push(text('curve.faultBelow'));
     if (beyond === 'above') caption.push(text('curve.faultAbove'));
     $('curve-caption').textContent = caption.join(' ');
+    if (drawingDeferred) return;
     const curve = curveLines(speed.curve);
     const numbers = (points) => points.map((point) => point.map(Number));
     drawMeltingCurve($('curve'), {
@@ -432,8 +435,9 @@ for (const radio of radios) {
 const addressMaterial = radios.find((radio) => radio.value === query.get('material'));
 if (addressMaterial) addressMaterial.checked = true;
 
-// The page answers first: the ratings table, further down, is drawn after the address's answers,
-// in a task of its own, and the document is marked ready when it is there.
+// The page answers first: the wire's curve and the ratings table, further down, are drawn after
+// the address's answers, in a task of their own, and the document is marked ready when they are
+// there.
 calculation.then((call) => {
     for (const id of ['fault', 'load']) {
         if (query.get(id)) {
@@ -457,6 +461,8 @@ calculation.then((call) => {
     }
     performance.mark('calculation-ready');
     setTimeout(() => {
+        drawingDeferred = false;
+        showSpeed();
         showRatings(call);
         document.documentElement.dataset.ready = '';
     });

@@ -1,8 +1,9 @@
 # Writes the service worker into the page folder with the SHA-256 of every file it keeps, which
 # it checks each download against, and a cache name made from them, so that a build with any
 # file changed is a new version for the browsers that have the old one. It keeps the files named
-# and the manifests of every language (manifest.<language>.webmanifest).
-#   cmake -DPAGE_DIR=... -DTEMPLATE=... -DFILES="a|b|c" -P stamp_service_worker.cmake
+# and the manifests of every language (manifest.<language>.webmanifest). OUTPUT, when given, is
+# where it is written instead (the build minifies it from there into the page folder).
+#   cmake -DPAGE_DIR=... -DTEMPLATE=... -DFILES="a|b|c" [-DOUTPUT=...] -P stamp_service_worker.cmake
 string(REPLACE "|" ";" FILES "${FILES}")
 file(GLOB manifests RELATIVE "${PAGE_DIR}" "${PAGE_DIR}/manifest.*.webmanifest")
 list(SORT manifests)
@@ -19,4 +20,7 @@ string(SHA256 version "${contents}")
 string(SUBSTRING "${version}" 0 16 PAGE_VERSION)
 list(JOIN entries "," PAGE_FILES)
 string(APPEND PAGE_FILES "\n")
-configure_file("${TEMPLATE}" "${PAGE_DIR}/service-worker.js" @ONLY)
+if(NOT OUTPUT)
+    set(OUTPUT "${PAGE_DIR}/service-worker.js")
+endif()
+configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY)

@@ -21,5 +21,5 @@ for (const [language, table] of Object.entries(texts)) {
         ...fields,
     };
     writeFileSync(join(outputDir, `manifest.${language}.webmanifest`),
-        `${JSON.stringify(manifest, null, 4)}\n`);
+        `${JSON.stringify(manifest)}\n`);
 }

@@ -58,7 +58,7 @@ test_packages=(libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev clang libcla
     locales
     dpkg-dev lintian man-db zsh fish)
 # To build the web page and serve it; the browser tests add Chromium and its WebDriver.
-web_packages=(cmake ninja-build emscripten node-acorn python3)
+web_packages=(cmake ninja-build emscripten node-acorn esbuild python3)
 web_test_packages=(chromium chromium-driver python3-selenium)
 
 # What scripts/cross-test needs: the foreign architectures, the cross compilers, Wine, qemu and
