@@ -89,14 +89,13 @@ struct Scaled {
     long long digits;
 };
 
-// The power is a template parameter, so that each form compiles without its branches.
-template <int power, class T>
-T Power(T x) {
+template <class T>
+T Power(T x, int power) {
     return power == 1 ? x : x * x;
 }
 
-template <int power, class T>
-Scaled<T> ScaleToThreeDigits(T x) {
+template <class T>
+Scaled<T> ScaleToThreeDigits(T x, int power) {
     // A first estimate of log10 x from its binary exponent (through long double, whose range
     // holds every x here), within one of the power of ten; the loop below corrects it.
     int binaryExponent = 0;
@@ -114,9 +113,9 @@ Scaled<T> ScaleToThreeDigits(T x) {
     for (int attempt = 0; attempt < 4; ++attempt) {
         s.roundings = 0;
         s.w = ScaleByPowerOfTen(x, -power * s.exponent, s.roundings);
-        if (s.w < Power<power>(static_cast<T>(100))) {
+        if (s.w < Power(static_cast<T>(100), power)) {
             --s.exponent;
-        } else if (s.w >= Power<power>(static_cast<T>(1000))) {
+        } else if (s.w >= Power(static_cast<T>(1000), power)) {
             ++s.exponent;
         } else {
             break;
@@ -128,8 +127,8 @@ Scaled<T> ScaleToThreeDigits(T x) {
     const double guess = static_cast<double>(s.w);
     // Positive and below 10^6: a rounding by truncation, without the library call.
     s.digits = static_cast<long long>((power == 1 ? guess : std::sqrt(guess)) + 0.5);
-    const auto halfway = [](long long m, int side) {
-        return Power<power>(static_cast<T>(m) + static_cast<T>(side) / 2);
+    const auto halfway = [power](long long m, int side) {
+        return Power(static_cast<T>(m) + static_cast<T>(side) / 2, power);
     };
     while (s.w >= halfway(s.digits, 1)) ++s.digits;
     while (s.w < halfway(s.digits, -1)) --s.digits;
@@ -154,8 +153,8 @@ ThreeDigits DigitsOf(long long m, int exponent) {
 // M round to more than U |b| and L |b|: distances of at least those put W, and with it Y, strictly
 // between L and U. No quotient is taken.
 // Digits 0 where it cannot decide.
-template <int power, class T>
-ThreeDigits Decide(T x, T bound) {
+template <class T>
+ThreeDigits Decide(T x, int power, T bound) {
     constexpr ThreeDigits kUndecided{0, 0};
     // Positive and finite in long double (for a double, finite or infinite: the conversion of
     // long double's largest would round to infinity, at run time).
@@ -166,40 +165,37 @@ ThreeDigits Decide(T x, T bound) {
             return kUndecided;
         }
     }
-    const Scaled<T> s = ScaleToThreeDigits<power>(x);
+    const Scaled<T> s = ScaleToThreeDigits(x, power);
     if (s.digits < 100 || s.digits > 1000) return kUndecided;
     constexpr T unit = kUnitRoundoff<T>;
     const T margin = static_cast<T>(1.01) * (bound + static_cast<T>(s.roundings + 2) * unit);
     const T m = static_cast<T>(s.digits);
-    const T upper = Power<power>(m + static_cast<T>(0.5));
-    const T lower = Power<power>(m - static_cast<T>(0.5));
+    const T upper = Power(m + static_cast<T>(0.5), power);
+    const T lower = Power(m - static_cast<T>(0.5), power);
     if (upper - s.w >= upper * margin && s.w - lower >= lower * margin) {
         return DigitsOf(s.digits, s.exponent);
     }
     return kUndecided;
 }
 
-
-
 }  // namespace
 
 ThreeDigits DecideThreeDigitsOrZero(double x, int power, double bound) {
-    return power == 1 ? Decide<1>(x, bound) : Decide<2>(x, bound);
+    return Decide(x, power, bound);
 }
 
 ThreeDigits DecideThreeDigitsOrZero(long double x, int power, long double bound) {
-    return power == 1 ? Decide<1>(x, bound) : Decide<2>(x, bound);
+    return Decide(x, power, bound);
 }
 
 #if !FUSE_QUADRUPLE_IS_LONG_DOUBLE
 ThreeDigits DecideThreeDigitsOrZero(Quadruple x, int power, Quadruple bound) {
-    return power == 1 ? Decide<1>(x, bound) : Decide<2>(x, bound);
+    return Decide(x, power, bound);
 }
 #endif
 
 ThreeDigits NearestThreeDigits(Quadruple x, int power) {
-    const Scaled<Quadruple> s =
-        power == 1 ? ScaleToThreeDigits<1>(x) : ScaleToThreeDigits<2>(x);
+    const Scaled<Quadruple> s = ScaleToThreeDigits(x, power);
     return DigitsOf(s.digits, s.exponent);
 }
 

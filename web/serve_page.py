@@ -7,11 +7,17 @@ Prints the page's address once it listens (port 0: any free port). Sends the pag
 Content-Security-Policy as a header as well, with what only a header can say (no framing).
 With --plain it sends no Cache-Control, as many static hosts do: browsers then keep a file
 "fresh" for a part of its age (from Last-Modified), which a new build must get past.
+Text files and the WebAssembly module go gzip-compressed to a browser that accepts it, as
+most hosts send them (the page's weight is counted so).
 """
 
 import argparse
+import email.utils
 import functools
+import gzip
 import http.server
+import io
+import os
 import sys
 
 CONTENT_SECURITY_POLICY = (
@@ -31,9 +37,49 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         ".svg": "image/svg+xml",
     }
 
+    COMPRESSED_TYPES = ("text/", "application/wasm", "application/manifest+json",
+                        "image/svg+xml", "application/json")
+
     def __init__(self, *args, plain=False, **kwargs):
         self.plain = plain
         super().__init__(*args, **kwargs)
+
+    def accepts_gzip(self):
+        codings = self.headers.get("Accept-Encoding", "")
+        return any(c.split(";")[0].strip().lower() == "gzip" for c in codings.split(","))
+
+    def send_head(self):
+        """A compressible file, for a browser that takes gzip, compressed whole; the rest as
+        http.server sends it."""
+        path = self.translate_path(self.path)
+        if os.path.isdir(path) and self.path.split("?", 1)[0].endswith("/"):
+            path = os.path.join(path, "index.html")
+        content_type = self.guess_type(path)
+        if (not os.path.isfile(path) or not self.accepts_gzip()
+                or not content_type.startswith(self.COMPRESSED_TYPES)):
+            return super().send_head()
+        with open(path, "rb") as f:
+            stat = os.fstat(f.fileno())
+            body = gzip.compress(f.read(), compresslevel=9, mtime=0)
+        modified = int(stat.st_mtime)
+        since = self.headers.get("If-Modified-Since")
+        if since:
+            try:
+                unchanged = email.utils.parsedate_to_datetime(since).timestamp() >= modified
+            except (TypeError, ValueError, IndexError, OverflowError):
+                unchanged = False
+            if unchanged:
+                self.send_response(http.HTTPStatus.NOT_MODIFIED)
+                self.end_headers()
+                return None
+        self.send_response(http.HTTPStatus.OK)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Last-Modified", self.date_time_string(modified))
+        self.end_headers()
+        return io.BytesIO(body)
 
     def end_headers(self):
         self.send_header("Content-Security-Policy", CONTENT_SECURITY_POLICY)

@@ -187,7 +187,11 @@ template <class T>
     // Operands of one sign do not cancel: the larger bound and the rounding.
     if ((a.v >= 0) == (b.v >= 0) && v != 0) return {v, (a.e > b.e ? a.e : b.e) + 1};
     // Exact operands (as the inputs and constants are) leave only the rounding: no quotient.
-    if (a.e == 0 && b.e == 0 && v != 0) return {v, 1};
+    // In double, where the attempt is inlined whole and the test folds away; in the other
+    // formats, rare, it would only add code.
+    if constexpr (std::is_same_v<T, double>) {
+        if (a.e == 0 && b.e == 0 && v != 0) return {v, 1};
+    }
     const T spread = Magnitude(a.v) * a.e + Magnitude(b.v) * b.e;
     // A zero that no error can reach is exact; one that an error reaches is known to nothing.
     if (v == 0) {
