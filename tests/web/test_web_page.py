@@ -26,7 +26,7 @@ from test_languages import BrowserKeepingNoSiteData, EnglishBrowser, RussianBrow
 from test_melting_speed import MeltingSpeedInEnglish, MeltingSpeedInRussian  # noqa: F401
 from test_narrow_screen import LongInputsOnANarrowPhone  # noqa: F401
 from test_new_build import NewBuild  # noqa: F401
-from test_page_files import PageFiles  # noqa: F401
+from test_page_files import PageFiles, ServedCompressed  # noqa: F401
 
 class WindowBehaviour(PageSession):
     def test_worked_results_match_the_native_tool(self):
