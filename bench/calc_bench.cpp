@@ -146,7 +146,7 @@ BENCHMARK(BM_TimeToMeltFromLoad);
 
 // One design: the range of diameters, its gauges and the load's temperatures, for copper in
 // 20 °C air, loads of 4.5, 5.5 and 6.5 A in turn, a 50 A fault and 1 s (ranges of about
-// 0.1 to 0.3 mm with a few gauges each): the root search and every decided hundredth.
+// 0.24 to 0.45 mm with 7 to 12 gauges each): the root search and every decided hundredth.
 void BM_DesignWire(benchmark::State& state) {
     const double loads[] = {4.5, 5.5, 6.5};
     std::size_t i = 0;
