@@ -316,19 +316,36 @@ std::optional<double> ReadNumber(std::string_view text) {
     }
 }
 
-// A number of `option` at least `least` (above it, where `above`), or the usage error.
+// A number of `option` at least `least` (above it, where `above`), or the usage error: one that
+// is no such number, or one that is but is beyond what a double holds (as for --wire).
 std::optional<UsageError> ReadOption(std::string_view option, std::string_view text,
                                      double least, bool above, double& value) {
-    const std::optional<double> read = ReadNumber(text);
-    if (read && std::isfinite(*read) && (above ? *read > least : *read >= least)) {
-        value = *read;
-        return std::nullopt;
+    const std::string quoted = "fuse-wire: option '--" + std::string(option) + "' value " +
+                               Quoted(text);
+    DecimalReading reading;
+    try {
+        reading = ReadDecimal(text);
+    } catch (const ArithmeticError& e) {
+        return Usage(quoted + " cannot be read: " + e.what());
     }
-    std::string message = "fuse-wire: option '--" + std::string(option) + "' needs a number ";
-    message += above ? "above " : "of at least ";
-    AppendGeneral(message, least, Utf8Char(U'.'));
-    return Usage(message + ", not " +
-                 (text.empty() ? std::string("an empty value") : Quoted(text)));
+    if (reading.errorPos != 0 || !(above ? reading.value > least : reading.value >= least)) {
+        std::string message = "fuse-wire: option '--" + std::string(option) + "' needs a number ";
+        message += above ? "above " : "of at least ";
+        AppendGeneral(message, least, Utf8Char(U'.'));
+        return Usage(message + ", not " +
+                     (text.empty() ? std::string("an empty value") : Quoted(text)));
+    }
+    try {
+        value = StoreAsDouble(reading.value);
+    } catch (const FloatingPointOverflow&) {
+        return Usage(quoted + " is too large to compute with (the largest is about 1.8E308)");
+    }
+    if (above && !(value > least)) {
+        std::string message = quoted + " is too small to compute with (it rounds to ";
+        AppendGeneral(message, least, Utf8Char(U'.'));
+        return Usage(message + ")");
+    }
+    return std::nullopt;
 }
 
 // The material's heat balance question from --ambient, --load, --design and --fusing-factor.

@@ -234,6 +234,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {"-f", "2e308", "10"},
                   "option '--fuse-for' value '2e308' is too large to compute with (the largest "
                   "is about 1.8E308)"},
+        UsageCase{"LoadTooLargeToHold",
+                  {"-w", "1", "--load=1e400", "5"},
+                  "option '--load' value '1e400' is too large to compute with (the largest is "
+                  "about 1.8E308)"},
+        UsageCase{"FaultTooSmallToHold",
+                  {"-l", "1", "--design=1e-400", "1"},
+                  "option '--design' value '1e-400' is too small to compute with (it rounds to "
+                  "0)"},
+        UsageCase{"FusingFactorTooLargeToHold",
+                  {"-l", "1", "-D", "50", "-F", "2e308", "1"},
+                  "option '--fusing-factor' value '2e308' is too large to compute with (the "
+                  "largest is about 1.8E308)"},
         UsageCase{"WireBeyondTheReader",
                   {"--wire=1e-10000", "10"},
                   "option '--wire' value '1e-10000' cannot be read: Floating point overflow"},
