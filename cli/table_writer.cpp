@@ -134,8 +134,14 @@ std::string CurrentText(ThreeDigits current) {
     return text;
 }
 
+// Whether a row's current can be computed with: the heat balance works in doubles, and a
+// huge wire's currents lie beyond them.
+bool WithinDoubleRange(const std::string& current) {
+    return std::isfinite(static_cast<double>(ReadDecimal(current).value));
+}
+
 // Whether the wire melts at the current of a row from the air's temperature, read from its
-// text as the row reads it.
+// text as the row reads it; the current lies within the double range.
 bool MeltsAt(const HeatBalanceWire& wire, const std::string& current) {
     return TimeToMeltFromLoad(wire, 0, StoreAsDouble(ReadDecimal(current).value)).outcome ==
            TimeOutcome::kMelts;
@@ -143,8 +149,9 @@ bool MeltsAt(const HeatBalanceWire& wire, const std::string& current) {
 
 // The default currents of a wire's time table: the largest three-digit current not above the
 // steady melting current in the air, where the wire does not melt, then the currents that melt
-// it up to where the adiabatic time is 1 ms, spaced evenly in their logarithms. None when no
-// current above the steady melting current has a least time of 1 ms or more.
+// it up to where the adiabatic time is 1 ms, spaced evenly in their logarithms, and no further
+// than the double range. None when no current above the steady melting current has a least
+// time of 1 ms or more; the caller has checked that the steady current is within the range.
 std::vector<std::string> DefaultCurrents(const MeltingWire& wire, const HeatBalanceWire& air) {
     // The curve starts at Preece's current for the wire's k: scaled by
     // sqrt((θm - θair) / (θm - 20)) it starts at the steady melting current in the air instead
@@ -154,6 +161,7 @@ std::vector<std::string> DefaultCurrents(const MeltingWire& wire, const HeatBala
     std::vector<std::string> currents;
     for (const ThreeDigits c : CurveCurrents(fromSteady, HUGE_VAL, 0.001, 16)) {
         std::string text = CurrentText(c);
+        if (!WithinDoubleRange(text)) break;  // the currents rise: so do all that follow
         if (MeltsAt(air, text)) currents.push_back(std::move(text));
     }
     if (currents.empty()) return currents;
@@ -196,8 +204,17 @@ Table MakeMeltingTable(const Options& options) {
         if (options.direction == Direction::kSteadyTemperature) {
             defaults = DefaultTemperatureCurrents(air);
         } else if (options.direction == Direction::kTimeToMelt) {
-            defaults = DefaultCurrents(wire, air);
-            if (defaults.empty()) {
+            const std::string steady = CurrentText(SteadyMeltingCurrent(air));
+            if (!WithinDoubleRange(steady)) {
+                table.errors = true;
+                table.message =
+                    "fuse-wire: the wire's table has no rows: its steady melting "
+                    "current in the air, ";
+                table.message += steady;
+                table.message +=
+                    " A, is too large to compute with (the largest is about 1.8E308); give a "
+                    "thinner wire\n";
+            } else if (defaults = DefaultCurrents(wire, air); defaults.empty()) {
                 table.errors = true;
                 table.message =
                     "fuse-wire: the wire's table has no rows: just above its steady melting "
@@ -218,8 +235,8 @@ Table MakeMeltingTable(const Options& options) {
     for (std::string_view input : inputs) {
         Row& row = rows.emplace_back(
             Row{options.layout == Layout::kCsv ? std::string(input) : Escaped(input)});
-        table.errors |= AppendHeatBalanceCells(row, input, options.direction, *options.heat,
-                                               options.separator);
+        table.errors |=
+            AppendHeatBalanceCells(row, input, options.direction, *options.heat, options.separator);
     }
     table.text = options.layout == Layout::kCsv ? Csv(rows) : Aligned(rows);
     return table;

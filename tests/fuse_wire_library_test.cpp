@@ -509,6 +509,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "current in the air, 8.48E-7 A, its least time to melt is below 1 ms, where the "
                     "table ends; give the currents as inputs\n",
                     1},
+        // A wire of 1E200 mm melts at currents near the double range's end (1.8E308 A): its
+        // rows stop there, before the 1 ms the table would reach.
+        MeltingCase{"CsvEndsAtTheDoubleRange",
+                    {"-c", "-w", "1e200"},
+                    "current (A),estimate (s),least time (s),marks\r\n"
+                    "7.99E301,does not melt,,\r\n"
+                    "8E301,7.11E202,8.1E200,beyond-range\r\n",
+                    "",
+                    0},
+        // Copper's 80 * 1E300^1.5 = 8E451 A: not one row can be computed.
+        MeltingCase{"TableBeyondTheDoubleRange",
+                    {"-w", "1e300", "--table"},
+                    "current (A)  estimate (s)  least time (s)  marks\n",
+                    "fuse-wire: the wire's table has no rows: its steady melting current in the "
+                    "air, 8E451 A, is too large to compute with (the largest is about 1.8E308); "
+                    "give a thinner wire\n",
+                    1},
         MeltingCase{"AmbientAtTinsMeltingPoint",
                     {"-m", "tin", "-f", "10", "-a", "231.93", "50"},
                     "",
