@@ -168,13 +168,9 @@ SteadyTemperature SteadyTemperatureAt(const HeatBalanceWire& wire, double curren
             if (!AllNormal({terms.preeceSquare.v, terms.airMargin.v, margin.v})) return {};
         }
         SteadyTemperature result;
-        // At the steady melting current itself the wire reaches θm and stays: it does not melt.
-        std::optional<bool> below =
-            SignKnown(margin) ? std::optional<bool>(margin.v >= 0) : std::nullopt;
-        if (!below && last) {
-            below = wire.air == 20.0 ? AtOrBelowPreece(current, wire.preeceK, wire.diameter)
-                                     : margin.v >= 0;
-        }
+        const std::optional<int> side = SteadySide(wire, wire.diameter, current, margin, last);
+        if (!side) return {};
+        const std::optional<bool> below = *side <= 0;
         if (!below) return {};
         result.melts = !*below;
         if (result.melts) return result;
@@ -199,29 +195,37 @@ ThreeDigits SteadyMeltingCurrent(const HeatBalanceWire& wire) {
 
 namespace {
 
-// The time answer for currents given as Bounded values (exact doubles, or half-way points).
+// The time answer, or nothing where this precision cannot decide it.
 template <class T>
-std::optional<HeatBalanceTime> TimeAttempt(const HeatBalanceWire& wire, Bounded<T> d,
-                                           Bounded<T> load, Bounded<T> fault, bool last) {
-    const WireTerms<T> terms = TermsOf(wire, d);
-    const Times<T> times = TimesOf(terms, load, fault);
+std::optional<HeatBalanceTime> TimeAttempt(const HeatBalanceWire& wire, double load, double fault,
+                                           bool last) {
+    const WireTerms<T> terms = TermsOf(wire, Exact<T>(wire.diameter));
+    const Times<T> times = TimesOf(terms, Exact<T>(load), Exact<T>(fault));
     if constexpr (std::is_same_v<T, double>) {
         if (!AllNormal({terms.preeceSquare.v, terms.adiabaticSquare.v, terms.airMargin.v,
-                        fault.v * fault.v, times.estimate.v, times.least.v})) {
+                        fault * fault, times.estimate.v, times.least.v})) {
             return {};
         }
     }
     HeatBalanceTime result;
-    const std::optional<bool> carried = Positive(times.load, last);
-    if (!carried) return {};
-    if (!*carried) {
+    const std::optional<int> loadSide = SteadySide(wire, wire.diameter, load, times.load, last);
+    if (!loadSide) return {};
+    if (*loadSide > 0) {
         result.outcome = TimeOutcome::kLoadMelts;
         return result;
     }
-    const std::optional<bool> melts = Positive(times.fault, last);
-    if (!melts) return {};
-    if (!*melts) return result;
+    // M = -N at the fault: the fault melts the wire exactly where it is above the steady
+    // melting current.
+    const std::optional<int> faultSide = SteadySide(wire, wire.diameter, fault, -times.fault, last);
+    if (!faultSide) return {};
+    if (*faultSide <= 0) return result;
     result.outcome = TimeOutcome::kMelts;
+    if (*loadSide == 0) {
+        result.atOnce = true;
+        result.estimateOutOfRange = true;
+        result.leastTimeOutOfRange = true;
+        return result;
+    }
     result.estimate = DigitsOrZero(times.estimate, 1, last);
     result.leastTime = DigitsOrZero(times.least, 1, last);
     const auto estimateOut = OutOfRange(times.estimate, last);
@@ -237,10 +241,8 @@ std::optional<HeatBalanceTime> TimeAttempt(const HeatBalanceWire& wire, Bounded<
 }  // namespace
 
 HeatBalanceTime TimeToMeltFromLoad(const HeatBalanceWire& wire, double load, double fault) {
-    return Decide([&](auto tag, bool last) {
-        using T = decltype(tag);
-        return TimeAttempt<T>(wire, Exact<T>(wire.diameter), Exact<T>(load), Exact<T>(fault), last);
-    });
+    return Decide(
+        [&](auto tag, bool last) { return TimeAttempt<decltype(tag)>(wire, load, fault, last); });
 }
 
 namespace {
@@ -287,17 +289,24 @@ HeatBalanceCurrent CurrentToMeltWithin(const HeatBalanceWire& wire, double load,
     HeatBalanceCurrent result;
     result.timeOutOfRange = seconds > kLongestInRange || seconds < kShortestInRange;
     // The load and the adiabatic current from its steady state: I^2 = (K S)^2 N_L Q / t.
-    const bool carried = Decide([&](auto tag, bool last) -> std::optional<bool> {
+    const int loadSide = Decide([&](auto tag, bool last) -> std::optional<int> {
         using T = decltype(tag);
         const WireTerms<T> terms = TermsOf(wire, Exact<T>(wire.diameter));
         const Bounded<T> margin = SteadyMargin(terms, Exact<T>(load));
         if constexpr (std::is_same_v<T, double>) {
             if (!AllNormal({terms.preeceSquare.v, terms.airMargin.v})) return {};
         }
-        return Positive(margin, last);
+        return SteadySide(wire, wire.diameter, load, margin, last);
     });
-    if (!carried) {
+    if (loadSide > 0) {
         result.loadMelts = true;
+        return result;
+    }
+    if (loadSide == 0) {
+        // Every current above the steady melting current melts the wire at once, and none at
+        // or below it: the least is that current, which no current below it reaches.
+        result.loadAtMeltingPoint = true;
+        result.estimate = SteadyMeltingCurrent(wire);
         return result;
     }
     result.leastCurrent = Decide([&](auto tag, bool last) -> std::optional<ThreeDigits> {
@@ -403,8 +412,13 @@ void AppendHeatBalanceTimeCells(std::string& estimate, std::string& least, std::
         estimate += t.outcome == TimeOutcome::kLoadMelts ? kLoadMelts : kDoesNotMelt;
         return;
     }
-    AppendThreeDigits(estimate, t.estimate, separator);
-    AppendThreeDigits(least, t.leastTime, separator);
+    if (t.atOnce) {
+        estimate += '0';
+        least += '0';
+    } else {
+        AppendThreeDigits(estimate, t.estimate, separator);
+        AppendThreeDigits(least, t.leastTime, separator);
+    }
     if (t.leastTimeOutOfRange) marks += "beyond-range";
 }
 
@@ -415,7 +429,11 @@ void AppendHeatBalanceCurrentCells(std::string& estimate, std::string& least, st
         return;
     }
     AppendThreeDigits(estimate, c.estimate, separator);
-    AppendThreeDigits(least, c.leastCurrent, separator);
+    if (c.loadAtMeltingPoint) {
+        least += '0';
+    } else {
+        AppendThreeDigits(least, c.leastCurrent, separator);
+    }
     if (c.timeOutOfRange) marks += "beyond-range";
 }
 

@@ -73,10 +73,14 @@ SteadyTemperature SteadyTemperatureAt(const HeatBalanceWire& wire, double curren
 // largest current that does not melt the wire however long it flows.
 ThreeDigits SteadyMeltingCurrent(const HeatBalanceWire& wire);
 
+// At or below the steady melting current the wire does not melt, however long the current
+// flows: the steady temperature then is at most the melting point (equal at that current). A
+// load up to that current is carried; a load exactly at it holds the wire at its melting
+// point, and a fault above it melts the wire at once.
 enum class TimeOutcome {
     kMelts,
     kDoesNotMelt,  // the fault current is at or below the steady melting current
-    kLoadMelts,    // the load itself melts the wire: there is no steady start
+    kLoadMelts,    // the load is above the steady melting current: there is no steady start
 };
 
 struct HeatBalanceTime {
@@ -85,6 +89,9 @@ struct HeatBalanceTime {
     ThreeDigits leastTime{};           // the adiabatic time from the same start, a lower bound
     bool estimateOutOfRange = false;   // the estimate is below 1 ms or above 10 s
     bool leastTimeOutOfRange = false;  // the least time is below 1 ms or above 10 s
+    // The load holds the wire at its melting point (it is exactly the steady melting current),
+    // so that a fault above it melts the wire at once: both times are 0 s (out of range).
+    bool atOnce = false;
 };
 
 // The time to melt at a fault current `fault` A (positive, finite), starting from the steady
@@ -92,7 +99,10 @@ struct HeatBalanceTime {
 HeatBalanceTime TimeToMeltFromLoad(const HeatBalanceWire& wire, double load, double fault);
 
 struct HeatBalanceCurrent {
-    bool loadMelts = false;       // the load itself melts the wire
+    bool loadMelts = false;  // the load itself melts the wire
+    // The load holds the wire at its melting point: every current above the steady melting
+    // current melts it at once, so the estimate is that current and the least current 0 A.
+    bool loadAtMeltingPoint = false;
     ThreeDigits estimate{};       // the least current that melts the wire within the time
     ThreeDigits leastCurrent{};   // the adiabatic current for the time, from the same start
     bool timeOutOfRange = false;  // the time is below 1 ms or above 10 s
@@ -139,8 +149,10 @@ std::optional<WireDesign> DesignWire(double preeceK, const AdiabaticConstants& c
 // spaces, each number followed by its unit and its meaning):
 //   temperature: "63.2 C steady", "-40 C steady", "melts"
 //   time:        "4.52 s estimate 1.67 s at-least", "... 25.3 s at-least beyond-range",
-//                "does not melt", "load melts"
-//   current:     "10.8 A estimate 4.5 A at-least", "... beyond-range", "load melts"
+//                "0 s estimate 0 s at-least beyond-range" (at once), "does not melt",
+//                "load melts"
+//   current:     "10.8 A estimate 4.5 A at-least", "... beyond-range", "10 A estimate 0 A
+//                at-least" (the load at the steady melting current), "load melts"
 //   design:      "0.18 0.31 mm SWG 36 35 34 33 AWG 33 32 31 30 29 load-temperature 371 187 C",
 //                "none too-slow 0.25 mm 4.52 s", "none never-melts 0.25 mm", "none beyond"
 void AppendCelsius(std::string& out, const Celsius& value, Utf8Char separator);

@@ -10,8 +10,8 @@
 
 #include "decimal_reader.h"
 #include "fuse_calculation.h"
-#include "internal/extended_math.h"
 #include "heat_balance.h"
+#include "internal/extended_math.h"
 #include "internal/heat_balance_model.h"
 #include "internal/quadruple.h"
 
@@ -249,9 +249,9 @@ struct Wide {
 
 }  // namespace
 
-// I^2 <= k^2 d^3, exactly: both sides are products of doubles, compared as whole numbers
-// times powers of two, first by their highest bit, then bit by bit from the top.
-bool AtOrBelowPreece(double current, double k, double d) {
+// The sign of I^2 - k^2 d^3, exactly: both sides are products of doubles, compared as whole
+// numbers times powers of two, first by their highest bit, then bit by bit from the top.
+int ComparePreece(double current, double k, double d) {
     const Split i = SplitDouble(current);
     const Split ks = SplitDouble(k);
     const Split ds = SplitDouble(d);
@@ -262,14 +262,18 @@ bool AtOrBelowPreece(double current, double k, double d) {
     for (int n = 0; n < 3; ++n) right.MultiplyBy(ds.mantissa);
     const long leftTop = left.Bits() + 2L * i.exponent;
     const long rightTop = right.Bits() + 2L * ks.exponent + 3L * ds.exponent;
-    if (leftTop != rightTop) return leftTop < rightTop;
+    if (leftTop != rightTop) return leftTop < rightTop ? -1 : 1;
     const int bits = std::max(left.Bits(), right.Bits());
     for (int n = 0; n < bits; ++n) {
         const int l = left.BitFromTop(n);
         const int r = right.BitFromTop(n);
-        if (l != r) return l < r;
+        if (l != r) return l < r ? -1 : 1;
     }
-    return true;  // equal
+    return 0;
+}
+
+bool AtOrBelowPreece(double current, double k, double d) {
+    return ComparePreece(current, k, d) <= 0;
 }
 
 namespace {

@@ -1,10 +1,12 @@
 #include "three_digits_value.h"
 
+#include <cfloat>
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "decimal_reader.h"
+#include "nearest_double.h"
 
 namespace fuse {
 namespace {
@@ -56,6 +58,18 @@ double ThreeDigitsAsRead(ThreeDigits value) {
     std::string text;
     AppendThreeDigits(text, value, Utf8Char(U'.'));
     return StoreAsDouble(ReadDecimal(text).value);
+}
+
+double ThreeDigitsNearest(ThreeDigits value) {
+    const double digits = value.digits;
+    // Exact operands, one rounding (FLT_EVAL_METHOD 0 on every target but 32-bit x86).
+#if FLT_EVAL_METHOD == 0
+    if (value.exponent >= 0 && value.exponent <= 22) return digits * kPowers[value.exponent];
+    if (value.exponent < 0 && value.exponent >= -22) return digits / kPowers[-value.exponent];
+#endif
+    std::string text;
+    AppendThreeDigits(text, value, Utf8Char(U'.'));
+    return NearestDouble(text);
 }
 
 }  // namespace fuse

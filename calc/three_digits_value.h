@@ -12,4 +12,8 @@ namespace fuse {
 // Raises the reader's faults for a value beyond double's range.
 double ThreeDigitsAsRead(ThreeDigits value);
 
+// The double nearest the three-digit number: what the heat balance computes with when it is
+// given that text (nearest_double.h). FloatingPointOverflow beyond double's range.
+double ThreeDigitsNearest(ThreeDigits value);
+
 }  // namespace fuse

@@ -44,12 +44,16 @@ bool CarriesLoad(const HeatBalanceWire& w, std::int64_t h, double load, double f
 }
 
 // Whether the wire of h hundredths melts at the fault within the time, from the load's
-// steady state (an estimate equal to the time counts).
+// steady state (an estimate equal to the time counts), where a wire that the load itself melts
+// counts as melting in time: so the answer holds for every wire up to some diameter and for
+// none above it, the order the search for the largest needs. Every wire of the range carries
+// the load, so the range holds only wires that truly melt in time.
 bool MeltsInTime(const HeatBalanceWire& w, std::int64_t h, double load, double fault,
                  double seconds) {
     return Decide([&](auto tag, bool last) -> std::optional<bool> {
         using T = decltype(tag);
-        const WireTerms<T> terms = TermsOf(w, Exact<T>(HundredthsInMm(h)));
+        const double d = HundredthsInMm(h);
+        const WireTerms<T> terms = TermsOf(w, Exact<T>(d));
         const Times<T> times = TimesOf<T, false>(terms, Exact<T>(load), Exact<T>(fault));
         if constexpr (std::is_same_v<T, double>) {
             if (!AllNormal({terms.preeceSquare.v, terms.adiabaticSquare.v, times.estimate.v,
@@ -57,10 +61,13 @@ bool MeltsInTime(const HeatBalanceWire& w, std::int64_t h, double load, double f
                 return std::nullopt;
             }
         }
-        for (const Bounded<T>& margin : {times.load, times.fault}) {
-            if (!SignKnown(margin) && !last) return std::nullopt;
-            if (!(margin.v > 0)) return false;
-        }
+        const std::optional<int> loadSide = SteadySide(w, d, load, times.load, last);
+        if (!loadSide) return std::nullopt;
+        if (*loadSide > 0) return true;
+        const std::optional<int> faultSide = SteadySide(w, d, fault, -times.fault, last);
+        if (!faultSide) return std::nullopt;
+        if (*faultSide <= 0) return false;
+        if (*loadSide == 0) return true;  // at once
         const Bounded<T> ratio = times.estimate / Exact<T>(seconds);
         const T bound = RelativeBound(ratio) + 2 * kUnitRoundoff<T>;
         if (ratio.v <= 1 - bound) return true;

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "escaped.h"
 #include "fuse_calculation.h"
 #include "general_number_text.h"
+#include "nearest_double.h"
 #include "option_table.h"
 
 namespace fuse::cli {
@@ -204,24 +206,126 @@ UsageError UnknownOption(std::string_view word) {
                  "; to give an input that starts with '-', put '--' before it");
 }
 
-// The options as given, before the wire is made from them.
+// The value of --fuse-for as a positive double, read as the window reads its current, or the usage
+// error that says why it is none: not a positive number, or one beyond what a double holds.
+std::variant<double, UsageError> ReadPositiveValue(const std::string& option,
+                                                   std::string_view text) {
+    const std::string value = "fuse-wire: option '" + option + "' value " + Quoted(text);
+    DecimalReading reading;
+    try {
+        reading = ReadDecimal(text);
+    } catch (const ArithmeticError& e) {
+        return Usage(value + " cannot be read: " + e.what());
+    }
+    if (reading.errorPos != 0 || !(reading.value > 0)) {
+        return Usage("fuse-wire: option '" + option + "' needs a positive number, not " +
+                     (text.empty() ? std::string("an empty value") : Quoted(text)));
+    }
+    double stored = 0;
+    try {
+        stored = StoreAsDouble(reading.value);
+    } catch (const FloatingPointOverflow&) {
+        return Usage(value + " is too large to compute with (the largest is about 1.8E308)");
+    }
+    if (stored == 0) return Usage(value + " is too small to compute with (it rounds to 0)");
+    return stored;
+}
+
+// The least value a number option takes, and whether it must lie above it.
+struct Least {
+    double value;
+    bool above;
+};
+
+std::string Needs(Least least) {
+    if (least.value == 0 && least.above) return "a positive number";
+    std::string needs = least.above ? "a number above " : "a number of at least ";
+    AppendGeneral(needs, least.value, Utf8Char(U'.'));
+    return needs;
+}
+
+// A number option's value as the heat balance reads it (the double nearest the decimal), or
+// the usage error that says what is wrong with it: not a number (or, with `least`, not one in
+// its range), one that the reader cannot hold, one beyond what a double holds, or one that is
+// not zero but rounds to it.
+std::variant<double, UsageError> ReadNumberOption(std::string_view option, std::string_view text,
+                                                  std::string_view needs,
+                                                  std::optional<Least> least = std::nullopt) {
+    const std::string quoted =
+        "fuse-wire: option '--" + std::string(option) + "' value " + Quoted(text);
+    const UsageError notSuch =
+        Usage("fuse-wire: option '--" + std::string(option) + "' needs " + std::string(needs) +
+              ", not " + (text.empty() ? std::string("an empty value") : Quoted(text)));
+    DecimalReading reading;
+    try {
+        reading = ReadDecimal(text);
+    } catch (const ArithmeticError& e) {
+        return Usage(quoted + " cannot be read: " + e.what());
+    }
+    if (reading.errorPos != 0) return notSuch;
+    // Below the range whatever its size, such as -1e400 for a positive number.
+    if (least && reading.value < least->value && least->value >= 0) return notSuch;
+    double value = 0;
+    bool underflow = false;
+    try {
+        value = NearestDouble(text, &underflow);
+    } catch (const FloatingPointOverflow&) {
+        return Usage(quoted + " is too large to compute with (the largest is about 1.8E308)");
+    }
+    if (underflow) return Usage(quoted + " is too small to compute with (it rounds to 0)");
+    if (least && (least->above ? !(value > least->value) : !(value >= least->value))) {
+        return notSuch;
+    }
+    return value;
+}
+
+std::variant<double, UsageError> ReadNumberOption(std::string_view option, std::string_view text,
+                                                  Least least) {
+    return ReadNumberOption(option, text, Needs(least), least);
+}
+
+// The options as given, before the wire is made from them. Every option that takes a value is
+// given at most once, and its value is checked where it stands, before the options are
+// combined.
 struct Parsing {
     Options options;
     std::string_view wire;  // --wire or --fuse-for's value
     bool wireGiven = false;
     bool wireIsCurrent = false;
+    double wireValue = 0;
     bool within = false;
-    std::string_view ambient = "20";
-    bool ambientGiven = false;
-    std::optional<std::string_view> load;    // --load's value, when given
-    std::optional<std::string_view> fault;   // --design's
-    std::optional<std::string_view> factor;  // --fusing-factor's
+    std::string_view ambientText;
+    std::optional<double> ambient;  // --ambient's number, checked against the material later
+    std::optional<double> load;     // --load's value, when given
+    std::string_view loadText;
+    std::optional<double> fault;   // --design's
+    std::optional<double> factor;  // --fusing-factor's
     bool temperature = false;
+    std::vector<OptionId> valuesGiven;
+    std::string_view lastIncompatible;  // the last option given that --design does not take
 };
+
+constexpr std::string_view kAirNeeds = "a temperature in degrees Celsius";
 
 // Applies one option; a command other than Options ends the parsing (help, version, an error).
 std::optional<Command> Apply(const OptionSpec& spec, std::string_view value, Parsing& parsing) {
     Options& options = parsing.options;
+    if (!spec.valueName.empty()) {
+        const bool twice = std::find(parsing.valuesGiven.begin(), parsing.valuesGiven.end(),
+                                     spec.id) != parsing.valuesGiven.end();
+        if (twice) {
+            return Usage("fuse-wire: option '--" + std::string(spec.longName) +
+                         "' is given twice; give it once");
+        }
+        parsing.valuesGiven.push_back(spec.id);
+    }
+    // Read a number option's value into `target`, or end with its error.
+    const auto read = [&](auto needs, std::optional<double>& target) -> std::optional<Command> {
+        std::variant<double, UsageError> v = ReadNumberOption(spec.longName, value, needs);
+        if (auto* error = std::get_if<UsageError>(&v)) return Command(std::move(*error));
+        target = std::get<double>(v);
+        return std::nullopt;
+    };
     switch (spec.id) {
         case OptionId::kHelp:
             return ShowHelp{};
@@ -229,13 +333,10 @@ std::optional<Command> Apply(const OptionSpec& spec, std::string_view value, Par
             return ShowVersion{};
         case OptionId::kDiameter:
             options.direction = Direction::kCurrentForDiameter;
+            parsing.lastIncompatible = "--diameter";
             break;
         case OptionId::kWire:
-        case OptionId::kFuseFor:
-            if (parsing.wireGiven && parsing.wireIsCurrent == (spec.id == OptionId::kFuseFor)) {
-                return Usage("fuse-wire: option '--" + std::string(spec.longName) +
-                             "' is given twice; give it once");
-            }
+        case OptionId::kFuseFor: {
             if (parsing.wireGiven) {
                 return Usage(
                     "fuse-wire: options '--wire' and '--fuse-for' both give the wire; "
@@ -244,34 +345,49 @@ std::optional<Command> Apply(const OptionSpec& spec, std::string_view value, Par
             parsing.wire = value;
             parsing.wireGiven = true;
             parsing.wireIsCurrent = spec.id == OptionId::kFuseFor;
+            parsing.lastIncompatible = parsing.wireIsCurrent ? "--fuse-for" : "--wire";
+            if (parsing.wireIsCurrent) {
+                // The current as the diameter's reader takes it: the wire is the one fuse-wire
+                // prints for it, as the window shows it.
+                std::variant<double, UsageError> v = ReadPositiveValue("--fuse-for", value);
+                if (auto* error = std::get_if<UsageError>(&v)) return Command(std::move(*error));
+                parsing.wireValue = std::get<double>(v);
+            } else {
+                std::optional<double> d;
+                if (auto ended = read(Least{0, true}, d)) return ended;
+                parsing.wireValue = *d;
+            }
             break;
+        }
         case OptionId::kWithin:
             parsing.within = true;
+            parsing.lastIncompatible = "--within";
             break;
         case OptionId::kAmbient:
-            parsing.ambient = value;
-            parsing.ambientGiven = true;
-            break;
+            parsing.ambientText = value;
+            return read(kAirNeeds, parsing.ambient);
         case OptionId::kLoad:
-            parsing.load = value;
-            break;
+            parsing.loadText = value;
+            return read(Least{0, false}, parsing.load);
         case OptionId::kTemperature:
             parsing.temperature = true;
+            parsing.lastIncompatible = "--temperature";
             break;
         case OptionId::kDesign:
-            parsing.fault = value;
-            break;
+            return read(Least{0, true}, parsing.fault);
         case OptionId::kFusingFactor:
-            parsing.factor = value;
-            break;
+            return read(Least{1, false}, parsing.factor);
         case OptionId::kTable:
             if (options.layout == Layout::kLines) options.layout = Layout::kTable;
+            parsing.lastIncompatible = "--table";
             break;
         case OptionId::kCsv:
             options.layout = Layout::kCsv;
+            parsing.lastIncompatible = "--csv";
             break;
         case OptionId::kGauges:
             options.gauges = true;
+            parsing.lastIncompatible = "--gauges";
             break;
         case OptionId::kMaterial: {
             const std::optional<Material> m = FindMaterial(value);
@@ -300,68 +416,22 @@ std::optional<Command> Apply(const OptionSpec& spec, std::string_view value, Par
     return std::nullopt;
 }
 
-}  // namespace
-
-namespace {
-
-// A finite number read in full from an option's value, or nothing.
-std::optional<double> ReadNumber(std::string_view text) {
-    try {
-        const DecimalReading reading = ReadDecimal(text);
-        const double value = StoreAsDouble(reading.value);
-        if (reading.errorPos != 0) return std::nullopt;
-        return value;
-    } catch (const ArithmeticError&) {
-        return std::nullopt;
-    }
-}
-
-// A number of `option` at least `least` (above it, where `above`), or the usage error: one that
-// is no such number, or one that is but is beyond what a double holds (as for --wire).
-std::optional<UsageError> ReadOption(std::string_view option, std::string_view text,
-                                     double least, bool above, double& value) {
-    const std::string quoted = "fuse-wire: option '--" + std::string(option) + "' value " +
-                               Quoted(text);
-    DecimalReading reading;
-    try {
-        reading = ReadDecimal(text);
-    } catch (const ArithmeticError& e) {
-        return Usage(quoted + " cannot be read: " + e.what());
-    }
-    if (reading.errorPos != 0 || !(above ? reading.value > least : reading.value >= least)) {
-        std::string message = "fuse-wire: option '--" + std::string(option) + "' needs a number ";
-        message += above ? "above " : "of at least ";
-        AppendGeneral(message, least, Utf8Char(U'.'));
-        return Usage(message + ", not " +
-                     (text.empty() ? std::string("an empty value") : Quoted(text)));
-    }
-    try {
-        value = StoreAsDouble(reading.value);
-    } catch (const FloatingPointOverflow&) {
-        return Usage(quoted + " is too large to compute with (the largest is about 1.8E308)");
-    }
-    if (above && !(value > least)) {
-        std::string message = quoted + " is too small to compute with (it rounds to ";
-        AppendGeneral(message, least, Utf8Char(U'.'));
-        return Usage(message + ")");
-    }
-    return std::nullopt;
-}
-
-// The material's heat balance question from --ambient, --load, --design and --fusing-factor.
+// The material's heat balance question from --ambient, --load, --design and --fusing-factor,
+// whose values are read already; or the usage error of an air temperature that the material
+// cannot be in.
 std::optional<UsageError> MakeHeatQuestion(const Parsing& parsing, Options& options) {
     HeatQuestion q;
     q.preeceK = options.material.k;
     for (const AdiabaticConstants& c : kAdiabaticConstants) {
         if (c.material == options.material.name) q.constants = c;
     }
-    const std::optional<double> ambient = ReadNumber(parsing.ambient);
-    if (!ambient || !AirTemperatureValid(q.constants, *ambient)) {
-        std::string message = "fuse-wire: ambient temperature " + Quoted(parsing.ambient) +
-                              " must be a number ";
+    if (parsing.ambient && !AirTemperatureValid(q.constants, *parsing.ambient)) {
+        std::string message = "fuse-wire: option '--ambient' needs a temperature ";
         if (-q.constants.beta > kAbsoluteZero) {
             message += "above ";
             AppendGeneral(message, -q.constants.beta, Utf8Char(U'.'));
+            message += " (where the resistance of " + std::string(options.material.name) +
+                       " would vanish)";
         } else {
             message += "from ";
             AppendGeneral(message, kAbsoluteZero, Utf8Char(U'.'));
@@ -370,77 +440,41 @@ std::optional<UsageError> MakeHeatQuestion(const Parsing& parsing, Options& opti
         message += " and below ";
         AppendGeneral(message, q.constants.meltingPoint, Utf8Char(U'.'));
         message += " (the melting point of " + std::string(options.material.name) +
-                   "), in degrees Celsius";
+                   "), in degrees Celsius, not " + Quoted(parsing.ambientText);
         return Usage(std::move(message));
     }
-    q.air = *ambient;
-    if (parsing.load) {
-        if (auto e = ReadOption("load", *parsing.load, 0, false, q.load)) return e;
-    }
-    if (parsing.fault) {
-        if (auto e = ReadOption("design", *parsing.fault, 0, true, q.fault)) return e;
-    }
-    if (parsing.factor) {
-        if (auto e = ReadOption("fusing-factor", *parsing.factor, 1, false, q.fusingFactor)) {
-            return e;
-        }
-    }
+    q.air = parsing.ambient.value_or(20.0);
+    q.load = parsing.load.value_or(0.0);
+    q.fault = parsing.fault.value_or(0.0);
+    q.fusingFactor = parsing.factor.value_or(kDefaultFusingFactor);
     options.heat = q;
     return std::nullopt;
 }
 
 // The design's question: the material, the air, the load, the fault and the factor.
 std::optional<UsageError> MakeDesign(const Parsing& parsing, Options& options) {
-    if (parsing.wireGiven || parsing.within || parsing.temperature || options.gauges ||
-        options.direction == Direction::kCurrentForDiameter ||
-        options.layout != Layout::kLines) {
-        return Usage(
-            "fuse-wire: option '--design' goes with '--material', '--ambient', '--load' and "
-            "'--fusing-factor' only; its inputs are times");
+    if (!parsing.lastIncompatible.empty()) {
+        return Usage("fuse-wire: option '" + std::string(parsing.lastIncompatible) +
+                     "' does not go with '--design', which goes with '--material', "
+                     "'--ambient', '--load', '--fusing-factor' and '--separator' only; its "
+                     "inputs are times");
     }
     if (!parsing.load) {
         return Usage("fuse-wire: option '--design' needs the load: '--load=A'");
     }
-    if (std::optional<UsageError> error = MakeHeatQuestion(parsing, options)) return error;
-    if (!(options.heat->load > 0)) {
-        return Usage("fuse-wire: option '--design' needs a load above 0");
+    if (!(*parsing.load > 0)) {
+        return Usage("fuse-wire: option '--design' needs a load ('--load') above 0, not " +
+                     Quoted(parsing.loadText));
     }
+    if (std::optional<UsageError> error = MakeHeatQuestion(parsing, options)) return error;
     options.direction = Direction::kDesign;
     return std::nullopt;
-}
-
-// The value of --wire or --fuse-for as a positive double, or the usage error that says why it
-// is none: not a positive number, or one beyond what a double holds.
-std::variant<double, UsageError> ReadPositiveValue(const std::string& option,
-                                                   std::string_view text) {
-    const std::string value = "fuse-wire: option '" + option + "' value " + Quoted(text);
-    DecimalReading reading;
-    try {
-        reading = ReadDecimal(text);
-    } catch (const ArithmeticError& e) {
-        return Usage(value + " cannot be read: " + e.what());
-    }
-    if (reading.errorPos != 0 || !(reading.value > 0)) {
-        return Usage("fuse-wire: option '" + option + "' needs a positive number, not " +
-                     (text.empty() ? std::string("an empty value") : Quoted(text)));
-    }
-    double stored = 0;
-    try {
-        stored = StoreAsDouble(reading.value);
-    } catch (const FloatingPointOverflow&) {
-        return Usage(value + " is too large to compute with (the largest is about 1.8E308)");
-    }
-    if (stored == 0) return Usage(value + " is too small to compute with (it rounds to 0)");
-    return stored;
 }
 
 // The wire of --wire or --fuse-for, its material and its starting temperature, or the usage
 // error that says why there is none.
 std::optional<UsageError> MakeWire(const Parsing& parsing, Options& options) {
-    const std::variant<double, UsageError> given =
-        ReadPositiveValue(parsing.wireIsCurrent ? "--fuse-for" : "--wire", parsing.wire);
-    if (const auto* error = std::get_if<UsageError>(&given)) return *error;
-    double diameter = std::get<double>(given);
+    double diameter = parsing.wireValue;
     if (parsing.wireIsCurrent) {
         // The diameter that fuse-wire prints for the current, as the window shows it.
         try {
@@ -455,10 +489,10 @@ std::optional<UsageError> MakeWire(const Parsing& parsing, Options& options) {
     }
     std::optional<UsageError> error = MakeHeatQuestion(parsing, options);
     if (error) return error;
-    options.wire = MakeMeltingWire(diameter, options.material.k, options.heat->constants,
-                                   options.heat->air);
-    options.heat->wire = MakeHeatBalanceWire(diameter, options.material.k,
-                                             options.heat->constants, options.heat->air);
+    options.wire =
+        MakeMeltingWire(diameter, options.material.k, options.heat->constants, options.heat->air);
+    options.heat->wire = MakeHeatBalanceWire(diameter, options.material.k, options.heat->constants,
+                                             options.heat->air);
     options.direction = parsing.temperature ? Direction::kSteadyTemperature
                         : parsing.within    ? Direction::kCurrentToMelt
                                             : Direction::kTimeToMelt;
@@ -533,15 +567,14 @@ Command ParseCommandLine(std::span<const char* const> args) {
     }
     if (parsing.temperature && (parsing.within || parsing.load)) {
         return Usage(std::string("fuse-wire: option '--temperature' does not go with '") +
-                     (parsing.within ? "--within" : "--load") +
-                     "': its inputs are the currents");
+                     (parsing.within ? "--within" : "--load") + "': its inputs are the currents");
     }
     if (!parsing.wireGiven && (parsing.load || parsing.temperature)) {
         return Usage(std::string("fuse-wire: option '") +
                      (parsing.temperature ? "--temperature" : "--load") +
                      "' needs the wire: '--wire=MM' or '--fuse-for=A'");
     }
-    if (!parsing.wireGiven && (parsing.within || parsing.ambientGiven)) {
+    if (!parsing.wireGiven && (parsing.within || parsing.ambient)) {
         return Usage(std::string("fuse-wire: option '") +
                      (parsing.within ? "--within" : "--ambient") +
                      "' needs the wire: '--wire=MM' or '--fuse-for=A'");

@@ -2,9 +2,10 @@
 
 #include "arithmetic_error.h"
 #include "decimal_reader.h"
-#include "heat_balance.h"
 #include "fuse_calculation.h"
+#include "heat_balance.h"
 #include "melting_current.h"
+#include "nearest_double.h"
 
 namespace fuse::cli {
 namespace {
@@ -57,11 +58,12 @@ bool AppendMeltingResult(std::string& out, std::string_view input, Direction dir
 
 namespace {
 
-// The input as a number: positive, or (with `zero`) zero or positive; nothing for text that
-// is not one. Raises the reader's faults.
+// The input as the heat balance reads it, the double nearest the decimal: positive, or (with
+// `zero`) zero or positive; nothing for text that is not one. Raises the reader's faults, and
+// overflows beyond the double range.
 std::optional<double> ReadInput(std::string_view text, bool zero) {
-    const DecimalReading reading = ReadDecimal(text);
-    const double value = StoreAsDouble(reading.value);
+    const NearestReading reading = ReadNearestDouble(text);
+    const double value = reading.value;
     if (reading.errorPos != 0 || !(value > 0 || (zero && value == 0))) return std::nullopt;
     return value;
 }

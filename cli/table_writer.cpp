@@ -10,6 +10,7 @@
 #include "decimal_reader.h"
 #include "escaped.h"
 #include "fuse_ratings.h"
+#include "general_number_text.h"
 #include "heat_balance.h"
 #include "materials.h"
 #include "melting_time.h"
@@ -199,34 +200,39 @@ Table MakeMeltingTable(const Options& options) {
     const MeltingWire& wire = *options.wire;
     const HeatBalanceWire& air = *options.heat->wire;
     Table table;
+    // Why the table has no rows, when it has none: said once on standard error, status 1.
+    const auto noRows = [&](std::string why) {
+        table.errors = true;
+        table.message = "fuse-wire: the wire's table has no rows: " + std::move(why) + '\n';
+        std::vector<Row> header{HeatBalanceHeader(options.direction)};
+        table.text = options.layout == Layout::kCsv ? Csv(header) : Aligned(header);
+        return table;
+    };
+    const std::string steady = CurrentText(SteadyMeltingCurrent(air));
+    if (options.direction != Direction::kSteadyTemperature &&
+        SteadyTemperatureAt(air, options.heat->load).melts) {
+        std::string load;
+        AppendGeneral(load, options.heat->load, Utf8Char(U'.'));
+        return noRows("the load, " + load + " A, is above its steady melting current in the air, " +
+                      steady +
+                      " A, and melts the wire itself; give a smaller load or a thicker wire");
+    }
     std::vector<std::string> defaults;
-    if (options.inputs.empty()) {
+    if (options.inputs.empty() && options.direction != Direction::kCurrentToMelt) {
+        if (!WithinDoubleRange(steady)) {
+            return noRows("its steady melting current in the air, " + steady +
+                          " A, is too large to compute with (the largest is about 1.8E308); "
+                          "give a thinner wire");
+        }
         if (options.direction == Direction::kSteadyTemperature) {
             defaults = DefaultTemperatureCurrents(air);
-        } else if (options.direction == Direction::kTimeToMelt) {
-            const std::string steady = CurrentText(SteadyMeltingCurrent(air));
-            if (!WithinDoubleRange(steady)) {
-                table.errors = true;
-                table.message =
-                    "fuse-wire: the wire's table has no rows: its steady melting "
-                    "current in the air, ";
-                table.message += steady;
-                table.message +=
-                    " A, is too large to compute with (the largest is about 1.8E308); give a "
-                    "thinner wire\n";
-            } else if (defaults = DefaultCurrents(wire, air); defaults.empty()) {
-                table.errors = true;
-                table.message =
-                    "fuse-wire: the wire's table has no rows: just above its steady melting "
-                    "current in the air, ";
-                table.message += CurrentText(SteadyMeltingCurrent(air));
-                table.message +=
-                    " A, its least time to melt is below 1 ms, where the table ends; give the "
-                    "currents as inputs\n";
-            }
-        } else {
-            defaults.assign(std::begin(kMeltingTimes), std::end(kMeltingTimes));
+        } else if (defaults = DefaultCurrents(wire, air); defaults.empty()) {
+            return noRows("just above its steady melting current in the air, " + steady +
+                          " A, its least time to melt is below 1 ms, where the table ends; give "
+                          "the currents as inputs");
         }
+    } else if (options.inputs.empty()) {
+        defaults.assign(std::begin(kMeltingTimes), std::end(kMeltingTimes));
     }
     std::vector<std::string_view> inputs = options.inputs;
     if (inputs.empty()) inputs.assign(defaults.begin(), defaults.end());

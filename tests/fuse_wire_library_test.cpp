@@ -269,8 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown material 'tin\\xe2\\x80\\xa8'" + kValidMaterials},
         UsageCase{"AmbientWithIdeographicSpace",
                   {"-w", "1", "-a", "20\u3000"},
-                  "ambient temperature '20\\xe3\\x80\\x80' must be a number above -234.5 and "
-                  "below 1084.62 (the melting point of copper), in degrees Celsius"},
+                  "option '--ambient' needs a temperature in degrees Celsius, not "
+                  "'20\\xe3\\x80\\x80'"},
         UsageCase{"LongWire",
                   {"--wire=" + std::string(131000, '0'), "10"},
                   "option '--wire' needs a positive number, not '" + std::string(48, '0') +
@@ -379,13 +379,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "9.79 A estimate 2.64 A at-least beyond-range\n",
                     "",
                     0},
-        MeltingCase{"Iron", {"-m", "iron", "--fuse-for=10", "50"}, "0.291 s estimate 0.283 s at-least\n", "", 0},
-        MeltingCase{
-            "Tin", {"-m", "tin", "-f", "10", "-W", "1"}, "26.4 A estimate 25.3 A at-least\n", "", 0},
-        MeltingCase{"Nickelin", {"-m", "nickelin", "-f", "10", "50"}, "0.0615 s estimate 0.0603 s at-least\n", "", 0},
+        MeltingCase{"Iron",
+                    {"-m", "iron", "--fuse-for=10", "50"},
+                    "0.291 s estimate 0.283 s at-least\n",
+                    "",
+                    0},
+        MeltingCase{"Tin",
+                    {"-m", "tin", "-f", "10", "-W", "1"},
+                    "26.4 A estimate 25.3 A at-least\n",
+                    "",
+                    0},
+        MeltingCase{"Nickelin",
+                    {"-m", "nickelin", "-f", "10", "50"},
+                    "0.0615 s estimate 0.0603 s at-least\n",
+                    "",
+                    0},
         // The same wire given by its diameter, and its separator.
-        MeltingCase{
-            "WireGivenByDiameter", {"-w", "0.25", "-s", ",", "50"}, "0,0831 s estimate 0,081 s at-least\n", "", 0},
+        MeltingCase{"WireGivenByDiameter",
+                    {"-w", "0.25", "-s", ",", "50"},
+                    "0,0831 s estimate 0,081 s at-least\n",
+                    "",
+                    0},
         // Tin in 200 degree air: 0.85 mm at 50 A, (55 * 0.567450 / 50)^2 * ln(440.93 / 409).
         MeltingCase{"TinAmbient",
                     {"-m", "tin", "-f", "10", "-a", "200", "50"},
@@ -435,13 +449,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     0},
         // The 10 A copper wire after 5 A has flowed: it starts at 84.3 degrees.
-        MeltingCase{"FromALoad", {"-f", "10", "-l", "5", "11"}, "4.23 s estimate 1.44 s at-least\n", "", 0},
+        MeltingCase{
+            "FromALoad", {"-f", "10", "-l", "5", "11"}, "4.23 s estimate 1.44 s at-least\n", "", 0},
         MeltingCase{"Temperatures",
                     {"-f", "10", "-T", "-s", ",", "0", "5", "10", "10.1", "--", "-1"},
                     "20 C steady\n84,3 C steady\n1080 C steady\nmelts\n---\n",
                     "",
                     0},
-        MeltingCase{"BelowFreezing", {"-f", "10", "-a", "-40", "-T", "0.5"}, "-39.6 C steady\n", "", 0},
+        MeltingCase{
+            "BelowFreezing", {"-f", "10", "-a", "-40", "-T", "0.5"}, "-39.6 C steady\n", "", 0},
         MeltingCase{"TemperatureTable",
                     {"-f", "10", "-T", "-c", "1", "2"},
                     "current (A),temperature (C)\r\n1,22.1\r\n2,28.5\r\n",
@@ -459,14 +475,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "load-temperature 151 29.1 C\n",
                     "",
                     0},
-        MeltingCase{"DesignNeverMelts", {"-l", "12", "-D", "10", "1"}, "none never-melts 0.45 mm\n", "", 0},
+        MeltingCase{
+            "DesignNeverMelts", {"-l", "12", "-D", "10", "1"}, "none never-melts 0.45 mm\n", "", 0},
         MeltingCase{"LoadMelts", {"-f", "10", "-l", "20", "11"}, "load melts\n", "", 0},
         MeltingCase{"BelowAbsoluteZero",
                     {"-m", "nickelin", "-a", "-273.16", "-w", "1", "100"},
                     "",
-                    "fuse-wire: ambient temperature '-273.16' must be a number from -273.15 "
-                    "(absolute zero) and below 1280 (the melting point of nickelin), in degrees "
-                    "Celsius\nTry 'fuse-wire --help'.\n",
+                    "fuse-wire: option '--ambient' needs a temperature from -273.15 (absolute "
+                    "zero) and below 1280 (the melting point of nickelin), in degrees Celsius, "
+                    "not '-273.16'\nTry 'fuse-wire --help'.\n",
                     2},
         MeltingCase{"TemperatureWithoutWire",
                     {"-T", "5"},
@@ -502,13 +519,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "the table ends; give the currents as inputs\n",
                     1},
         // Tin in 231 degree air: 12.8 * 0.0001^1.5 * sqrt(0.93 / 211.93) = 8.48E-7 A.
-        MeltingCase{"CsvWithoutRows",
-                    {"-m", "tin", "-a", "231", "-w", "0.0001", "--csv"},
-                    "current (A),estimate (s),least time (s),marks\r\n",
-                    "fuse-wire: the wire's table has no rows: just above its steady melting "
-                    "current in the air, 8.48E-7 A, its least time to melt is below 1 ms, where the "
-                    "table ends; give the currents as inputs\n",
-                    1},
+        MeltingCase{
+            "CsvWithoutRows",
+            {"-m", "tin", "-a", "231", "-w", "0.0001", "--csv"},
+            "current (A),estimate (s),least time (s),marks\r\n",
+            "fuse-wire: the wire's table has no rows: just above its steady melting "
+            "current in the air, 8.48E-7 A, its least time to melt is below 1 ms, where the "
+            "table ends; give the currents as inputs\n",
+            1},
         // A wire of 1E200 mm melts at currents near the double range's end (1.8E308 A): its
         // rows stop there, before the 1 ms the table would reach.
         MeltingCase{"CsvEndsAtTheDoubleRange",
@@ -529,9 +547,9 @@ INSTANTIATE_TEST_SUITE_P(
         MeltingCase{"AmbientAtTinsMeltingPoint",
                     {"-m", "tin", "-f", "10", "-a", "231.93", "50"},
                     "",
-                    "fuse-wire: ambient temperature '231.93' must be a number above -209 and "
-                    "below 231.93 (the melting point of tin), in degrees Celsius\n"
-                    "Try 'fuse-wire --help'.\n",
+                    "fuse-wire: option '--ambient' needs a temperature above -209 (where the "
+                    "resistance of tin would vanish) and below 231.93 (the melting point of "
+                    "tin), in degrees Celsius, not '231.93'\nTry 'fuse-wire --help'.\n",
                     2},
         MeltingCase{"WithinWithoutWire",
                     {"-W", "1"},
@@ -602,6 +620,163 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"-f", "10", "-a", "-40", "-c"},
                                     "current (A),estimate (s),least time (s),marks\r\n"
                                     "10.2,does not melt,,\r\n10.3,24.4,2.22,\r\n"}),
+    testing::kCaseName);
+
+}  // namespace
+}  // namespace fuse::cli
+
+namespace fuse::cli {
+namespace {
+
+// One rule for every option that takes a value: it is given at most once, and its value is
+// checked where it stands, before the options are combined; a bad first value is never
+// replaced by a later one.
+INSTANTIATE_TEST_SUITE_P(
+    OptionValues, UsageMessage,
+    ::testing::Values(
+        UsageCase{"MaterialTwice",
+                  {"-m", "iron", "-m", "tin", "10"},
+                  "option '--material' is given twice; give it once"},
+        UsageCase{"SeparatorTwice",
+                  {"-s", ",", "--separator=.", "10"},
+                  "option '--separator' is given twice; give it once"},
+        UsageCase{"AmbientTwice",
+                  {"-f", "10", "-a", "5000", "-a", "20", "11"},
+                  "option '--ambient' is given twice; give it once"},
+        UsageCase{"LoadTwice",
+                  {"-f", "10", "-l", "5", "-l", "6", "11"},
+                  "option '--load' is given twice; give it once"},
+        UsageCase{"DesignTwice",
+                  {"-l", "5", "-D", "50", "-D", "60", "1"},
+                  "option '--design' is given twice; give it once"},
+        UsageCase{"FusingFactorTwice",
+                  {"-l", "5", "-D", "50", "-F", "2", "-F", "3", "1"},
+                  "option '--fusing-factor' is given twice; give it once"},
+        UsageCase{"BadLoadFirst",
+                  {"-l", "x", "-l", "5", "-f", "10", "11"},
+                  "option '--load' needs a number of at least 0, not 'x'"},
+        UsageCase{"BadDesignFirst",
+                  {"-D", "0", "-D", "50", "1"},
+                  "option '--design' needs a positive number, not '0'"},
+        UsageCase{"FusingFactorBelowOneFirst",
+                  {"-F", "0.5", "-F", "2"},
+                  "option '--fusing-factor' needs a number of at least 1, not '0.5'"},
+        UsageCase{"FusingFactorNotANumberFirst",
+                  {"-F", "x", "-F", "2"},
+                  "option '--fusing-factor' needs a number of at least 1, not 'x'"},
+        // The value is checked before what the options need of each other.
+        UsageCase{"OptionTakenAsTheValue",
+                  {"-D", "-l", "5", "1"},
+                  "option '--design' needs a positive number, not '-l'"},
+        UsageCase{"LoadWithoutWireButBad",
+                  {"-l", "x", "5"},
+                  "option '--load' needs a number of at least 0, not 'x'"},
+        UsageCase{"AmbientTooLarge",
+                  {"-f", "10", "-a", "1e400", "1"},
+                  "option '--ambient' value '1e400' is too large to compute with (the largest is "
+                  "about 1.8E308)"},
+        UsageCase{"AmbientEmpty",
+                  {"-f", "10", "--ambient=", "1"},
+                  "option '--ambient' needs a temperature in degrees Celsius, not an empty "
+                  "value"},
+        UsageCase{"AmbientAtMinusBeta",
+                  {"-f", "10", "-a", "-234.5", "1"},
+                  "option '--ambient' needs a temperature above -234.5 (where the resistance of "
+                  "copper would vanish) and below 1084.62 (the melting point of copper), in "
+                  "degrees Celsius, not '-234.5'"},
+        UsageCase{"LoadTooSmall",
+                  {"-f", "10", "-l", "1e-400", "5"},
+                  "option '--load' value '1e-400' is too small to compute with (it rounds to 0)"},
+        UsageCase{"DesignWithZeroLoad",
+                  {"-l", "0", "-D", "50", "1"},
+                  "option '--design' needs a load ('--load') above 0, not '0'"},
+        UsageCase{"DesignWithDiameter",
+                  {"-l", "5", "-D", "50", "-d", "1"},
+                  "option '--diameter' does not go with '--design', which goes with "
+                  "'--material', '--ambient', '--load', '--fusing-factor' and '--separator' "
+                  "only; its inputs are times"}),
+    testing::kCaseName);
+
+// 0.25 mm of copper: k^2 d^3 = 80^2 / 64 = 100 exactly, so its steady melting current in
+// 20 °C air is exactly 10 A. At it the wire does not melt, whatever the answer: it reaches its
+// melting point and stays; a load at it is carried at the melting point, and any current above
+// it then melts the wire at once. One double above, the wire melts.
+INSTANTIATE_TEST_SUITE_P(
+    SteadyMeltingCurrent, MeltingOutput,
+    ::testing::Values(
+        MeltingCase{"Temperature",
+                    {"-w", "0.25", "-T", "10", "10.000000000000002"},
+                    "1080 C steady\nmelts\n",
+                    "",
+                    0},
+        MeltingCase{"Fault",
+                    {"-w", "0.25", "10", "10.000000000000002"},
+                    "does not melt\n175 s estimate 2.03 s at-least\n",
+                    "",
+                    0},
+        MeltingCase{"Load",
+                    {"-w", "0.25", "-l", "10", "5", "10", "11"},
+                    "does not melt\ndoes not melt\n0 s estimate 0 s at-least beyond-range\n",
+                    "",
+                    0},
+        MeltingCase{"LoadOneDoubleAbove",
+                    {"-w", "0.25", "-l", "10.000000000000002", "5"},
+                    "load melts\n",
+                    "",
+                    0},
+        MeltingCase{"LoadOneDoubleBelow",
+                    {"-w", "0.25", "-l", "9.999999999999998", "50"},
+                    "7.62E-17 s estimate 7.32E-17 s at-least beyond-range\n",
+                    "",
+                    0},
+        MeltingCase{
+            "Within", {"-w", "0.25", "-l", "10", "-W", "1"}, "10 A estimate 0 A at-least\n", "", 0},
+        MeltingCase{"Design",
+                    {"-l", "10", "-F", "1", "-D", "11", "1e-9", "10"},
+                    "0.25 0.25 mm SWG none AWG none load-temperature 1080 1080 C\n"
+                    "0.25 0.26 mm SWG 33 AWG 30 load-temperature 1080 666 C\n",
+                    "",
+                    0},
+        // The smallest wire that carries the load melts in time just above its own time: the
+        // range is that one wire, not "too slow".
+        MeltingCase{
+            "DesignJustInTimeTin",
+            {"-m", "tin", "-l", "0.109", "-D", "0.187", "-F", "1.2", "--", "0.21009720730951656"},
+            "0.05 0.05 mm SWG none AWG none load-temperature 109 109 C\n",
+            "",
+            0},
+        MeltingCase{"DesignJustInTimeCopper",
+                    {"-l", "0.13", "-D", "0.3313", "-F", "1", "--", "0.0951811783849075"},
+                    "0.02 0.02 mm SWG none AWG none load-temperature 112 112 C\n",
+                    "",
+                    0},
+        // Decimals whose extended value rounds to the other neighbouring double: the answers
+        // are those of the nearest double.
+        MeltingCase{"NearestDoubleOfTheCurrent",
+                    {"-w", "1.9534407278760915", "-T", "218.418964742"},
+                    "1080 C steady\n",
+                    "",
+                    0},
+        MeltingCase{"NearestDoubleOfTheAir",
+                    {"-a", "936.06", "-w", "0.011227", "--", "0.03554996733633127"},
+                    "1.76 s estimate 0.0473 s at-least\n",
+                    "",
+                    0},
+        // A table said once, on standard error, when it can have no rows.
+        MeltingCase{"TableWhoseLoadMelts",
+                    {"-w", "0.25", "-l", "11", "-t"},
+                    "current (A)  estimate (s)  least time (s)  marks\n",
+                    "fuse-wire: the wire's table has no rows: the load, 11 A, is above its steady "
+                    "melting current in the air, 10 A, and melts the wire itself; give a smaller "
+                    "load or a thicker wire\n",
+                    1},
+        MeltingCase{"TemperatureTableBeyondTheDoubleRange",
+                    {"-w", "2e205", "-T", "-c"},
+                    "current (A),temperature (C)\r\n",
+                    "fuse-wire: the wire's table has no rows: its steady melting current in the "
+                    "air, 7.16E309 A, is too large to compute with (the largest is about "
+                    "1.8E308); give a thinner wire\n",
+                    1}),
     testing::kCaseName);
 
 }  // namespace

@@ -201,6 +201,11 @@ template <class T>
 }
 
 template <class T>
+Bounded<T> operator-(Bounded<T> a) {
+    return {-a.v, a.e};
+}
+
+template <class T>
 [[gnu::always_inline]] inline Bounded<T> operator-(Bounded<T> a, Bounded<T> b) {
     return a + Bounded<T>{-b.v, b.e};
 }

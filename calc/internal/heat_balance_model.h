@@ -105,7 +105,7 @@ Times<T> TimesOf(const WireTerms<T>& t, Bounded<T> load, Bounded<T> fault) {
 
 // The estimate as computed in T with the library's logarithm and no bounds, only to find the
 // roots that the decided comparisons then settle: +infinity where the fault does not melt the
-// wire, NaN where the load does.
+// wire, NaN where the load does, 0 where the load holds it at its melting point.
 template <class T>
 T EstimateOf(const HeatBalanceWire& w, double d, double load, T fault) {
     const T p = static_cast<T>(w.preeceK) * w.preeceK * d * d * d;
@@ -114,8 +114,9 @@ T EstimateOf(const HeatBalanceWire& w, double d, double load, T fault) {
     const T airMargin = p * (static_cast<T>(w.meltingPoint) - w.air);
     const T loadMargin = airMargin - static_cast<T>(load) * load * bigP;
     const T faultMargin = fault * fault * bigP - airMargin;
-    if (!(loadMargin > 0)) return static_cast<T>(std::numeric_limits<double>::quiet_NaN());
+    if (!(loadMargin >= 0)) return static_cast<T>(std::numeric_limits<double>::quiet_NaN());
     if (!(faultMargin > 0)) return static_cast<T>(std::numeric_limits<double>::infinity());
+    if (loadMargin == 0) return 0;  // the load holds the wire at its melting point
     const T a = faultMargin * (loadMargin + p * airPlusBeta);
     const T b = bigP * airPlusBeta * p * (fault - load) * (fault + load);
     const T ks = static_cast<T>(w.k) * d * d * static_cast<T>(0.78539816339744830962L);
@@ -127,6 +128,24 @@ T EstimateOf(const HeatBalanceWire& w, double d, double load, T fault) {
 
 // I^2 <= k^2 d^3, decided exactly (melting_time.cpp): the steady melting current in 20 °C air.
 bool AtOrBelowPreece(double current, double k, double d);
+// The sign of I^2 - k^2 d^3, exactly.
+int ComparePreece(double current, double k, double d);
+
+// Where a current lies against the steady melting current of the wire of diameter `d` in its
+// air, from its margin N (SteadyMargin): -1 below it, 0 at it, 1 above it. The one decision of
+// the boundary that every answer takes: at or below the steady melting current the wire does
+// not melt, however long the current flows; a load exactly at it holds the wire at its melting
+// point, from which any current above it melts the wire at once. Nothing where the margin's
+// bound cannot tell; at the last attempt, exactly in 20 °C air (N is then P (k^2 d^3 - I^2)),
+// else by the margin as computed.
+template <class T>
+std::optional<int> SteadySide(const HeatBalanceWire& w, double d, double current, Bounded<T> margin,
+                              bool last) {
+    if (SignKnown(margin)) return margin.v > 0 ? -1 : margin.v < 0 ? 1 : 0;
+    if (!last) return std::nullopt;
+    if (w.air == 20.0) return ComparePreece(current, w.preeceK, d);
+    return margin.v > 0 ? -1 : margin.v < 0 ? 1 : 0;
+}
 
 // The attempt in double with every call in it inlined, so that the bounds of exact operands
 // fold into constants: nearly every answer is decided here.
