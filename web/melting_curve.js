@@ -14,6 +14,8 @@ const shortestTime = -3;  // decades of seconds on the time axis
 const longestTime = 2;
 // The least distance between the centres of two current labels: the widest and a gap.
 const labelSpacing = 58;
+// The least distance of the steady melting current's line from the frame's left edge.
+const preeceClearance = 10;
 
 function svg(name, attributes, text) {
     const element = document.createElementNS(svgNS, name);
@@ -60,8 +62,15 @@ function arrow(x, y, dx, dy) {
 export function drawMeltingCurve(image, curve, words) {
     const currents = [...curve.points, ...curve.least].map(([current]) => current)
         .concat(curve.preece);
-    const lowest = Math.floor(Math.log10(Math.min(...currents)));
-    const highest = Math.max(Math.ceil(Math.log10(Math.max(...currents))), lowest + 1);
+    // The lowest current is the steady melting current, whose dashed line stands clear of the
+    // frame's left edge: where it lies on a decade or just above one (10 A for the wire sized
+    // for 10 A), the axis starts a decade lower.
+    const [least, most] = [Math.log10(Math.min(...currents)), Math.log10(Math.max(...currents))];
+    let lowest = Math.floor(least);
+    const highest = Math.max(Math.ceil(most), lowest + 1);
+    while ((least - lowest) / (highest - lowest) * (plot.right - plot.left) < preeceClearance) {
+        --lowest;
+    }
     const x = (current) => plot.left
         + (Math.log10(current) - lowest) / (highest - lowest) * (plot.right - plot.left);
     const y = (time) => plot.bottom - (Math.log10(time) - shortestTime)

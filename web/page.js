@@ -19,9 +19,10 @@ const kAnswered = 0;
 const kFault = 1;
 const kNoWire = 3;
 const kBadLoad = 5;
+const kBadNumber = 6;
 
 const calculation = createCalculation().then((module) => {
-    // Calls one entry point with `text` as its input; {text, fault}.
+    // Calls one entry point with `text` as its input; {text} and its status as flags.
     return (entry, text, ...args) => {
         const bytes = encoder.encode(text);
         const at = module._page_input(bytes.length);
@@ -32,11 +33,11 @@ const calculation = createCalculation().then((module) => {
         const size = module._page_output_size();
         const start = module._page_output();
         const answer = decoder.decode(module.HEAPU8.subarray(start, start + size));
-        if (![kAnswered, kFault, kNoWire, kBadLoad].includes(status)) {
+        if (![kAnswered, kFault, kNoWire, kBadLoad, kBadNumber].includes(status)) {
             throw new Error(`${entry}: status ${status}`);
         }
         return { text: answer, fault: status === kFault, noWire: status === kNoWire,
-            badLoad: status === kBadLoad };
+            badLoad: status === kBadLoad, badNumber: status === kBadNumber };
     };
 });
 
@@ -71,13 +72,61 @@ const text = (key) => texts[language][key];
 // more than browsers keep (Chromium: 2 MB) and takes seconds to set.
 const kLongestInputInAddress = 1000;
 const shown = { material: null, current: null, load: null, fault: null, diameter: null,
-    'design-load': null, 'design-fault': null, 'design-time': null };
+    'design-load': null, 'design-fault': null, 'design-time': null, 'design-factor': null };
 function keepInAddress() {
     const params = new URLSearchParams({ lang: language });
     for (const [name, value] of Object.entries(shown)) {
         if (value !== null && value.length <= kLongestInputInAddress) params.set(name, value);
     }
     history.replaceState(null, '', `?${params}`);
+}
+
+// The messages under the forms: an arithmetic fault's (the window's message, in the page's
+// words) or a field's that does not hold what it takes. Each is kept as a function that writes
+// it in the page's language, with the fields it speaks of, which are marked invalid meanwhile.
+const messages = new Map();
+// The window's fault messages, as the calculation writes them, and their keys in the texts.
+const faultKeys = { 'Floating point overflow.': 'fault.overflow',
+    'Invalid floating point operation.': 'fault.invalid', 'Division by zero.': 'fault.zero' };
+const faultWords = (message) => (Object.hasOwn(faultKeys, message) ? text(faultKeys[message])
+    : message);
+
+function showMessage(id) {
+    const message = messages.get(id);
+    $(id).textContent = message ? message.words() : '';
+}
+
+function say(id, words, ...fields) {
+    unsay(id);
+    messages.set(id, { words, fields });
+    for (const field of fields) field.setAttribute('aria-invalid', 'true');
+    showMessage(id);
+}
+
+function unsay(id) {
+    for (const field of messages.get(id)?.fields ?? []) field.removeAttribute('aria-invalid');
+    messages.delete(id);
+    showMessage(id);
+}
+
+// A field's message: its label and what it takes, such as "Load current (A): type a number
+// above 0, such as 2.5."
+const fieldWords = (field, rule) => `${$(field).labels[0].textContent} ${text(rule)}`;
+
+// A number that has a minus (its exponent's, "1.93E-7", or its sign's) is kept on one line: a
+// browser breaks a line after a hyphen-minus, which would leave "1.93E-" on one line and "7 s",
+// another number, on the next. A number and its unit are joined by a no-break space in the
+// texts. Longer than any number the calculation writes, a number typed in may be hundreds of
+// digits long, and breaks where it must.
+const kLongestUnbroken = 20;
+function showWords(element, words) {
+    element.replaceChildren(...words.split(/([^\s()]*-\d[^\s()]*)/).map((part, i) => {
+        if (i % 2 === 0 || part.length > kLongestUnbroken) return part;
+        const number = document.createElement('span');
+        number.className = 'number';
+        number.textContent = part;
+        return number;
+    }));
 }
 
 // A gauge line is "name<TAB>diameter", or empty where every gauge of the system is thicker.
@@ -89,8 +138,8 @@ function showGauges() {
         return text('gauges.gauge').replace('{name}', name).replace('{diameter}', diameter);
     });
     $('gauges').hidden = gaugeLines.length === 0;
-    $('swg').textContent = swg ?? '';
-    $('awg').textContent = awg ?? '';
+    showWords($('swg'), swg ?? '');
+    showWords($('awg'), awg ?? '');
 }
 
 const showRatingsTitle = () => {
@@ -104,8 +153,8 @@ const showRatingsTitle = () => {
 // twice: its points written with "." for drawing, and written with the page's decimal
 // separator for the caption.
 const kCurvePoints = 200;
-// {materialIndex, material, sizedFor, diameter, load, temperature, curve, curveShown,
-//  timeShown, fault, faultPoint}
+// {materialIndex, material, sizedFor, diameter, load, temperature, curve, curveShown, rise,
+//  timeShown, timePlain, fault, faultPoint}
 let speed = null;
 // The wires that carry a load and melt at a fault in time, as the calculation wrote them: a
 // line per material, shown as the chosen material's range and gauges and the other materials
@@ -120,14 +169,20 @@ const fill = (template, values) => template.replace(/\{(\w+)\}/g, (_, key) => va
 const wireInput = () => `${speed.sizedFor}\n\n${speed.load}`;
 
 // fuse-wire's answer "0.0831 s estimate 0.081 s at-least beyond-range", "does not melt" or
-// "load melts" in words; "---" as is.
-function timeInWords(answer) {
+// "load melts" in words; "---" as is. `plain` is the same answer written with ".": a least time
+// beyond the law's range (1 ms to 10 s) lies below it or above it, and the words name that end
+// (the two ends lie four decades apart, so the middle, 0.1 s, tells them apart whatever the
+// rounding of the time's three digits).
+function timeInWords(answer, plain) {
     if (answer === 'does not melt') return text('speed.doesNotMelt');
     if (answer === 'load melts') return text('speed.loadMelts');
     const [estimate, unit, , least, ...marks] = answer.split(' ');
     if (unit !== 's') return answer;
     const words = [fill(text('speed.time'), { estimate, least })];
-    if (marks.includes('beyond-range')) words.push(text('speed.beyondRange'));
+    if (marks.includes('beyond-range')) {
+        const below = Number(plain.split(' ')[3]) < 0.1;
+        words.push(text(below ? 'speed.beyondRangeShort' : 'speed.beyondRange'));
+    }
     return words.join(' ');
 }
 
@@ -150,10 +205,11 @@ function curveLines(answer) {
 function showSpeed() {
     $('speed').hidden = speed === null;
     if (speed === null) return;
-    $('temperature').textContent = speed.temperature === null ? '?'
-        : temperatureInWords(speed.temperature);
-    const timeWords = speed.timeShown === null ? '?' : timeInWords(speed.timeShown);
-    $('melting-time').textContent = timeWords;
+    showWords($('temperature'), speed.temperature === null ? '?'
+        : temperatureInWords(speed.temperature));
+    const timeWords = speed.timeShown === null ? '?'
+        : timeInWords(speed.timeShown, speed.timePlain);
+    showWords($('melting-time'), timeWords);
     // A load that melts the wire leaves no curve to draw.
     $('curve').parentElement.hidden = speed.curve === null;
     if (speed.curve === null) return;
@@ -175,13 +231,15 @@ function showSpeed() {
     const beyond = speed.faultPoint && timeBeyondDrawing(speed.faultPoint[1]);
     if (beyond === 'below') caption.push(text('curve.faultBelow'));
     if (beyond === 'above') caption.push(text('curve.faultAbove'));
-    $('curve-caption').textContent = caption.join(' ');
+    showWords($('curve-caption'), caption.join(' '));
     if (drawingDeferred) return;
     const curve = curveLines(speed.curve);
     const numbers = (points) => points.map((point) => point.map(Number));
+    // The rise's points lie between the estimate's first two.
+    const estimate = numbers([...speed.rise, ...curve.estimate]).sort((a, b) => a[0] - b[0]);
     drawMeltingCurve($('curve'), {
         preece: Number(curve.steady),
-        points: numbers(curve.estimate),
+        points: estimate,
         least: numbers(curve.least),
         fault: speed.faultPoint,
     }, {
@@ -193,34 +251,54 @@ function showSpeed() {
 
 // The time to melt at the fault field's current, from the load's temperature. The drawing's
 // point is the estimate written with "." (none where the wire does not melt); beyond the time
-// axis (1 ms to 100 s) the drawing marks it at the edge.
+// axis (1 ms to 100 s) the drawing marks it at the edge. A fault leaves the previous time where
+// it is; a fault current that is not a current shows "---" and says what the field takes.
 function calculateTime(call) {
     const fault = $('fault').value;
     const input = `${wireInput()}\n${fault}`;
     const answer = call('_page_time_to_melt', input, speed.materialIndex, decimalSeparator);
-    $('fault-fault').textContent = answer.fault ? answer.text : '';
-    if (answer.fault) return;
-    const [seconds, unit] = call('_page_time_to_melt', input, speed.materialIndex, 0x2e)
-        .text.split(' ');
+    shown.fault = fault;
+    if (answer.fault) {
+        say('fault-fault', () => faultWords(answer.text), $('fault'));
+        return;
+    }
+    if (answer.text === '---') {
+        say('fault-fault', () => fieldWords('fault', 'input.positive'), $('fault'));
+    } else {
+        unsay('fault-fault');
+    }
+    const plain = call('_page_time_to_melt', input, speed.materialIndex, 0x2e).text;
+    const [seconds, unit] = plain.split(' ');
     speed.timeShown = answer.text;
+    speed.timePlain = plain;
     speed.fault = answer.text === '---' ? null : fault;
     speed.faultPoint = unit === 's' ? [Number(fault), Number(seconds)] : null;
-    shown.fault = fault;
 }
 
-// The wire's temperature under the load field's current; a load that is not a current shows
-// "---" and the wire keeps the load it had.
+// The load's message, when the load field holds no load the wire can take: a fault's, or what
+// the field takes.
+function sayOfLoad(answer) {
+    if (answer.fault) {
+        say('load-fault', () => faultWords(answer.text), $('load'));
+    } else if (answer.badLoad) {
+        say('load-fault', () => fieldWords('load', 'input.zeroOrMore'), $('load'));
+    } else {
+        unsay('load-fault');
+    }
+}
+
+// The wire's temperature under the load field's current. A fault leaves the previous answers
+// where they are; a load that is not a current shows "---", and the wire then carries none:
+// its curve and time are those from the air's temperature, as the caption says.
 function calculateTemperature(call) {
     const load = $('load').value;
     const answer = call('_page_temperature', `${speed.sizedFor}\n\n${load}`,
         speed.materialIndex, decimalSeparator);
-    if (answer.fault || answer.badLoad) {
-        speed.temperature = answer.badLoad ? '---' : speed.temperature;
-        return;
-    }
-    speed.load = load;
-    speed.temperature = answer.text;
+    sayOfLoad(answer);
     shown.load = load;
+    if (answer.fault) return;
+    speed.load = answer.badLoad ? '' : load;
+    speed.temperature = answer.badLoad ? '---' : answer.text;
     drawWire(call);
 }
 
@@ -233,6 +311,10 @@ function drawWire(call) {
     speed.curve = loadMelts ? null : curve;
     speed.curveShown = loadMelts ? null : call('_page_melting_curve', wireInput(),
         speed.materialIndex, 2, decimalSeparator).text;
+    const rise = loadMelts ? { text: '' }
+        : call('_page_melting_rise', wireInput(), speed.materialIndex, 0x2e);
+    speed.rise = rise.fault || !rise.text ? []
+        : rise.text.split('\n').map((line) => line.split('\t'));
     if ($('fault').value) calculateTime(call);
 }
 
@@ -264,6 +346,7 @@ function showTexts() {
     for (const button of languageButtons) {
         button.setAttribute('aria-pressed', String(button.lang === language));
     }
+    for (const id of messages.keys()) showMessage(id);
     showGauges();
     showRatingsTitle();
     showSpeed();
@@ -273,11 +356,11 @@ showTexts();
 
 
 // A fault leaves the previous result where it is, as the window's report does.
-function show(answer, result, fault) {
+function show(answer, result, message) {
     if (answer.fault) {
-        fault.textContent = answer.text;
+        say(message, () => faultWords(answer.text));
     } else {
-        fault.textContent = '';
+        unsay(message);
         result.textContent = answer.text;
     }
 }
@@ -286,19 +369,20 @@ function show(answer, result, fault) {
 // user changes that input (its field, or the material its calculation took), as well as when
 // another answer takes the place of the one it stood beside.
 function goesWithInput(message, ...inputs) {
-    for (const input of inputs) {
-        input.addEventListener('input', () => { message.textContent = ''; });
-    }
+    for (const input of inputs) input.addEventListener('input', () => unsay(message));
 }
-goesWithInput($('diameter-fault'), $('current'), ...radios);
-goesWithInput($('current-fault'), $('wire-diameter'), ...radios);
-goesWithInput($('fault-fault'), $('fault'));
+const designFields = ['design-load', 'design-fault', 'design-time', 'design-factor'];
+goesWithInput('diameter-fault', $('current'), ...radios);
+goesWithInput('current-fault', $('wire-diameter'), ...radios);
+goesWithInput('fault-fault', $('fault'));
+goesWithInput('load-fault', $('load'));
+goesWithInput('wires-fault', ...designFields.map($));
 
 function calculateDiameter(call) {
     const current = $('current').value;
     const answer = call('_page_diameter', current, selectedMaterial(), decimalSeparator);
     const [diameter, ...gauges] = answer.text.split('\n');
-    show({ ...answer, text: diameter }, $('diameter'), $('diameter-fault'));
+    show({ ...answer, text: diameter }, $('diameter'), 'diameter-fault');
     if (!answer.fault) {
         gaugeLines = gauges;
         showGauges();
@@ -312,26 +396,32 @@ function calculateDiameter(call) {
 }
 
 // The wire of a diameter just calculated, and its time to melt at the fault field's current;
-// none for a current that gives no diameter.
+// none for a current that gives no diameter. A load field that holds no load the wire can take
+// (a fault, or not a current) says so, and the wire carries none.
 function findWire(call, current, diameter) {
     const material = selectedMaterial();
-    const temperature = current === null ? { noWire: true }
-        : call('_page_temperature', `${current}\n\n${$('load').value}`, material,
-            decimalSeparator);
-    const load = temperature.badLoad ? '' : $('load').value;
-    const wire = temperature.badLoad
-        ? call('_page_temperature', `${current}\n\n`, material, decimalSeparator) : temperature;
+    const load = $('load').value;
+    const wire = current === null ? { noWire: true }
+        : call('_page_temperature', `${current}\n\n`, material, decimalSeparator);
+    const loaded = wire.noWire || wire.fault || !load ? wire
+        : call('_page_temperature', `${current}\n\n${load}`, material, decimalSeparator);
+    const taken = !loaded.fault && !loaded.badLoad;
     speed = wire.noWire || wire.fault ? null : {
         materialIndex: material, material: checkedMaterial().value, sizedFor: current,
-        diameter, load, temperature: temperature.badLoad ? '---' : wire.text, curve: null,
-        curveShown: null, timeShown: null, fault: null, faultPoint: null,
+        diameter, load: taken ? load : '', temperature: taken ? loaded.text
+            : loaded.badLoad ? '---' : null,
+        curve: null, curveShown: null, rise: [], timeShown: null, timePlain: null, fault: null,
+        faultPoint: null,
     };
     // A new wire, or none: the time of the last one goes, with its fault current and message.
-    $('fault-fault').textContent = '';
+    unsay('fault-fault');
     if (speed) {
+        sayOfLoad(loaded);
         shown.fault = null;
         shown.load = load || null;
         drawWire(call);
+    } else {
+        unsay('load-fault');
     }
     showSpeed();
 }
@@ -351,7 +441,7 @@ function calculateFaultTime(call) {
 function calculateMeltingCurrent(call) {
     const diameter = $('wire-diameter').value;
     const answer = call('_page_melting_current', diameter, selectedMaterial(), decimalSeparator);
-    show(answer, $('melting-current'), $('current-fault'));
+    show(answer, $('melting-current'), 'current-fault');
     shown.material = checkedMaterial().value;
     shown.diameter = diameter;
     keepInAddress();
@@ -391,7 +481,7 @@ function designInWords(line) {
 function showDesign() {
     if (designLines === null) return;
     const index = selectedMaterial();
-    $('design-wires').textContent = designInWords(designLines[index]);
+    showWords($('design-wires'), designInWords(designLines[index]));
     const others = radios.filter((_, i) => i !== index && designLines[i].endsWith(' C'))
         .map((radio) => text(`material.${radio.value}`).toLowerCase());
     $('design-others').textContent = designLines[index] === '---' ? ''
@@ -399,15 +489,46 @@ function showDesign() {
             : text('design.noOthers');
 }
 
+// What each design field takes, as fuse-wire --load, --design, its times and --fusing-factor
+// take them: the least value, whether it must lie above it, and the words that say so.
+const designTakes = {
+    'design-load': [0, true, 'input.positive'], 'design-fault': [0, true, 'input.positive'],
+    'design-time': [0, true, 'input.positive'], 'design-factor': [1, false, 'input.factor'],
+};
+
+// The fields that hold no number the design takes make its answer "---"; a number beyond the
+// double range (a fault) leaves the previous answer where it is. A message names each such
+// field.
 function calculateDesign(call) {
-    const fields = ['design-load', 'design-fault', 'design-time'];
-    const input = `\n${fields.map((id) => $(id).value).join('\n')}`;
-    designLines = call('_page_design', input, selectedMaterial(), decimalSeparator).text
-        .split('\n');
-    showDesign();
-    for (const id of fields) shown[id] = $(id).value;
+    for (const id of designFields) shown[id] = $(id).value;
     shown.material = checkedMaterial().value;
     keepInAddress();
+    // [field, its message, whether its number is beyond the double range]
+    const wrong = designFields.map((id) => {
+        const [least, above, rule] = designTakes[id];
+        const answer = call('_page_check_number', $(id).value, least, above ? 1 : 0);
+        const label = $(id).labels[0];
+        return answer.fault ? [id, () => `${label.textContent} ${faultWords(answer.text)}`, true]
+            : answer.badNumber ? [id, () => fieldWords(id, rule), false] : null;
+    }).filter((field) => field);
+    if (wrong.length) {
+        say('wires-fault', () => wrong.map(([, words]) => words()).join(' '),
+            ...wrong.map(([id]) => $(id)));
+        if (wrong.some(([, , fault]) => !fault)) {
+            designLines = radios.map(() => '---');
+            showDesign();
+        }
+        return;
+    }
+    const input = `\n${designFields.map((id) => $(id).value).join('\n')}`;
+    const answer = call('_page_design', input, selectedMaterial(), decimalSeparator);
+    if (answer.fault) {
+        say('wires-fault', () => faultWords(answer.text));
+        return;
+    }
+    unsay('wires-fault');
+    designLines = answer.text.split('\n');
+    showDesign();
 }
 
 function showRatings(call) {
@@ -423,8 +544,11 @@ function showRatings(call) {
     document.querySelector('#ratings tbody').replaceChildren(...rows);
 }
 
+// The design's answer and the ratings follow the material at once, and so does the address.
 for (const radio of radios) {
     radio.addEventListener('change', async () => {
+        shown.material = checkedMaterial().value;
+        keepInAddress();
         showRatings(await calculation);
         showDesign();
     });
@@ -439,33 +563,38 @@ if (addressMaterial) addressMaterial.checked = true;
 // the address's answers, in a task of their own, and the document is marked ready when they are
 // there.
 calculation.then((call) => {
-    for (const id of ['fault', 'load']) {
-        if (query.get(id)) {
-            $(id).value = query.get(id);
-            shown[id] = $(id).value;
+    try {
+        for (const id of ['fault', 'load']) {
+            if (query.get(id)) {
+                $(id).value = query.get(id);
+                shown[id] = $(id).value;
+            }
         }
-    }
-    if (query.get('current')) {
-        $('current').value = query.get('current');
-        calculateDiameter(call);
-    }
-    if (['design-load', 'design-fault', 'design-time'].some((id) => query.get(id))) {
-        for (const id of ['design-load', 'design-fault', 'design-time']) {
-            $(id).value = query.get(id) ?? '';
+        if (query.get('current')) {
+            $('current').value = query.get('current');
+            calculateDiameter(call);
         }
-        calculateDesign(call);
+        // An address from before the fusing factor was a field has the factor's default.
+        if (designFields.some((id) => query.get(id))) {
+            for (const id of designFields) {
+                $(id).value = query.get(id) ?? $(id).defaultValue;
+            }
+            calculateDesign(call);
+        }
+        if (query.get('diameter')) {
+            $('wire-diameter').value = query.get('diameter');
+            calculateMeltingCurrent(call);
+        }
+    } finally {
+        // Whatever an address holds, the rest of the page is drawn and the page is ready.
+        performance.mark('calculation-ready');
+        setTimeout(() => {
+            drawingDeferred = false;
+            showSpeed();
+            showRatings(call);
+            document.documentElement.dataset.ready = '';
+        });
     }
-    if (query.get('diameter')) {
-        $('wire-diameter').value = query.get('diameter');
-        calculateMeltingCurrent(call);
-    }
-    performance.mark('calculation-ready');
-    setTimeout(() => {
-        drawingDeferred = false;
-        showSpeed();
-        showRatings(call);
-        document.documentElement.dataset.ready = '';
-    });
 });
 
 // A browser that keeps no site data refuses the worker: the page then works online only.

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "adiabatic_constants.h"
 #include "arithmetic_error.h"
@@ -24,6 +26,7 @@
 #include "heat_balance.h"
 #include "materials.h"
 #include "melting_current.h"
+#include "nearest_double.h"
 #include "three_digits_value.h"
 #include "wire_gauges.h"
 
@@ -40,6 +43,7 @@ enum Status : int {
     kNoWire = 3,
     kBadAir = 4,
     kBadLoad = 5,
+    kBadNumber = 6,
 };
 
 // The window's error report shows the message as a sentence.
@@ -86,13 +90,29 @@ std::string_view Line(std::string_view text, int index) {
     return text.substr(0, text.find('\n'));
 }
 
-// A current read from a line: a positive number, or also zero (and empty) for a load.
-std::optional<double> ReadCurrent(std::string_view text, bool zeroAllowed) {
-    if (zeroAllowed && text.empty()) return 0.0;
+// The window's current read from a line, as the window reads it: a positive number.
+std::optional<double> ReadSizedFor(std::string_view text) {
     const fuse::DecimalReading reading = fuse::ReadDecimal(text);
     const double value = fuse::StoreAsDouble(reading.value);
+    if (reading.errorPos != 0 || !(value > 0)) return std::nullopt;
+    return value;
+}
+
+// A heat balance input read from a line as fuse-wire reads it, the double nearest the decimal:
+// a positive number, or also zero (and empty) for a load.
+std::optional<double> ReadCurrent(std::string_view text, bool zeroAllowed) {
+    if (zeroAllowed && text.empty()) return 0.0;
+    const fuse::NearestReading reading = fuse::ReadNearestDouble(text);
+    const double value = reading.value;
     if (reading.errorPos != 0 || !(value > 0 || (zeroAllowed && value == 0))) return std::nullopt;
     return value;
+}
+
+// A number of at least `least` read from a line, as fuse-wire's options read it.
+std::optional<double> ReadNumberOfAtLeast(std::string_view text, double least) {
+    const fuse::NearestReading reading = fuse::ReadNearestDouble(text);
+    if (reading.errorPos != 0 || !(reading.value >= least)) return std::nullopt;
+    return reading.value;
 }
 
 // The wire of the input's first three lines and what flows in it before a question: the
@@ -110,7 +130,7 @@ struct LoadedWire {
 std::optional<LoadedWire> WireOfInput(unsigned material, int& status) {
     const fuse::Material& m = fuse::kMaterials[material];
     const fuse::AdiabaticConstants& constants = fuse::kAdiabaticConstants[material];
-    const std::optional<double> sizedFor = ReadCurrent(Line(input, 0), false);
+    const std::optional<double> sizedFor = ReadSizedFor(Line(input, 0));
     const double diameter = sizedFor ? fuse::ComputeWireDiameter(*sizedFor, m.k) : 0;
     if (diameter == 0) {
         status = kNoWire;
@@ -120,7 +140,8 @@ std::optional<LoadedWire> WireOfInput(unsigned material, int& status) {
     const fuse::DecimalReading air = fuse::ReadDecimal(airText.empty() ? "20" : airText);
     std::optional<fuse::HeatBalanceWire> wire;
     if (air.errorPos == 0) {
-        wire = fuse::MakeHeatBalanceWire(diameter, m.k, constants, fuse::StoreAsDouble(air.value));
+        wire = fuse::MakeHeatBalanceWire(diameter, m.k, constants,
+                                         fuse::NearestDouble(airText.empty() ? "20" : airText));
     }
     if (!wire) {
         status = kBadAir;
@@ -171,7 +192,7 @@ void AppendCurveLine(double first, double last, int count, fuse::Utf8Char separa
         const fuse::ThreeDigits current = NearThreeDigits(std::pow(10.0, from + step * i));
         if (current.digits == previous.digits && current.exponent == previous.exponent) continue;
         previous = current;
-        const std::optional<fuse::ThreeDigits> time = timeOf(fuse::ThreeDigitsAsRead(current));
+        const std::optional<fuse::ThreeDigits> time = timeOf(fuse::ThreeDigitsNearest(current));
         if (!time) continue;
         output += '\n';
         fuse::AppendThreeDigits(output, current, separator);
@@ -293,22 +314,79 @@ EMSCRIPTEN_KEEPALIVE int page_melting_curve(unsigned material, int count, char32
                        ? std::optional(estimate ? t.estimate : t.leastTime)
                        : std::nullopt;
         };
-        AppendCurveLine(fuse::ThreeDigitsAsRead(slow.estimate),
-                        fuse::ThreeDigitsAsRead(fast.estimate), count, sep,
+        AppendCurveLine(fuse::ThreeDigitsNearest(slow.estimate),
+                        fuse::ThreeDigitsNearest(fast.estimate), count, sep,
                         [&](double current) { return timeOf(current, true); });
         output += '\n';
         AppendCurveLine(
-            std::max(fuse::ThreeDigitsAsRead(slow.leastCurrent), fuse::ThreeDigitsAsRead(steady)),
-            fuse::ThreeDigitsAsRead(fast.leastCurrent), count, sep,
+            std::max(fuse::ThreeDigitsNearest(slow.leastCurrent), fuse::ThreeDigitsNearest(steady)),
+            fuse::ThreeDigitsNearest(fast.leastCurrent), count, sep,
             [&](double current) { return timeOf(current, false); });
     });
 }
 
-// The wires that carry a load and melt at a fault within a time. Input: four lines, the air
-// in °C (empty: 20), the load in A, the fault current in A and the time in s. Output: a line
-// per material, in the table's order, fuse-wire --design's line for it with the fusing factor
-// 2 ("0.25 0.26 mm SWG 33 AWG 30 load-temperature 84.3 75.6 C", "none too-slow 0.25 mm
-// 0.072 s", ...), or "---" when an input is not a positive number or the air not one the
+// The estimate's rise into the current that melts the wire in 100 s, which page_melting_curve's
+// currents, of three digits each, may step over: 0.08 mm of nickelin (sized for 1 A) never melts
+// at 0.923 A and melts in 2.11 s at 0.924 A, and 0.25 mm of copper never at 10 A and in 12.8 s
+// at 10.1 A. Input: the wire's three lines. Output: a line per point, "current<TAB>time" as the
+// curve writes them (the time that of the current as written), the currents of up to 15
+// digits, lowest first, between the curve's first current and the next three-digit one, each
+// melting the wire within 100 s, closer and closer to the current that takes 100 s (a thin wire
+// reaches 100 s only closer to its steady melting current than a double's digits go: its rise
+// ends where they do). Nothing when the load melts the wire or the curve's first current
+// already melts it within 100 s.
+EMSCRIPTEN_KEEPALIVE int page_melting_rise(unsigned material, char32_t separator) {
+    return AnswerOnWire(material, [separator](const LoadedWire& w) {
+        const fuse::HeatBalanceCurrent slow = fuse::CurrentToMeltWithin(w.wire, w.load, 100.0);
+        if (slow.loadMelts) return;
+        // The time to melt at `current` when it is at most 100 s.
+        const auto within100 = [&](double current) -> std::optional<fuse::ThreeDigits> {
+            const fuse::HeatBalanceTime t = fuse::TimeToMeltFromLoad(w.wire, w.load, current);
+            if (t.outcome != fuse::TimeOutcome::kMelts) return std::nullopt;
+            if (t.estimate.exponent > 0 || (t.estimate.exponent == 0 && t.estimate.digits > 100)) {
+                return std::nullopt;
+            }
+            return t.estimate;
+        };
+        double low = fuse::ThreeDigitsNearest(slow.estimate);
+        if (within100(low)) return;
+        fuse::ThreeDigits next = slow.estimate;
+        if (++next.digits == 1000) next = {100, next.exponent + 1};
+        double high = fuse::ThreeDigitsNearest(next);
+        if (!within100(high)) return;
+        // Halving the interval, the currents that melt the wire within 100 s come nearer to the
+        // one that takes 100 s with each step, their times spread evenly up the rise; until the
+        // middle's text reads back as one of the ends. Each current is taken as written.
+        std::vector<std::pair<double, fuse::ThreeDigits>> points;
+        std::string text;
+        for (int step = 0; step < 64; ++step) {
+            text.clear();
+            fuse::AppendGeneral(text, low + (high - low) / 2, fuse::Utf8Char(U'.'));
+            const double middle = fuse::StoreAsDouble(fuse::ReadDecimal(text).value);
+            if (!(low < middle && middle < high)) break;
+            if (const std::optional<fuse::ThreeDigits> time = within100(middle)) {
+                high = middle;
+                points.emplace_back(middle, *time);
+            } else {
+                low = middle;
+            }
+        }
+        const fuse::Utf8Char sep(separator);
+        for (auto point = points.rbegin(); point != points.rend(); ++point) {
+            if (point != points.rbegin()) output += '\n';
+            fuse::AppendGeneral(output, point->first, sep);
+            output += '\t';
+            fuse::AppendThreeDigits(output, point->second, sep);
+        }
+    });
+}
+
+// The wires that carry a load and melt at a fault within a time. Input: five lines, the air
+// in °C (empty: 20), the load in A, the fault current in A, the time in s and the fusing factor
+// (at least 1, as fuse-wire --fusing-factor reads it; empty or missing: 2). Output: a line per
+// material, in the table's order, fuse-wire --design's line for it ("0.25 0.26 mm SWG 33 AWG
+// 30 load-temperature 84.3 75.6 C", "none too-slow 0.25 mm 0.072 s", ...), or "---" when an
+// input is not a positive number, the factor not one of at least 1 or the air not one the
 // material can be in. `material` is only checked: the page names the chosen one's line.
 EMSCRIPTEN_KEEPALIVE int page_design(unsigned material, char32_t separator) {
     return Answer(material, separator, [](double, fuse::Utf8Char sep) {
@@ -317,15 +395,19 @@ EMSCRIPTEN_KEEPALIVE int page_design(unsigned material, char32_t separator) {
         const std::optional<double> load = ReadCurrent(Line(input, 1), false);
         const std::optional<double> fault = ReadCurrent(Line(input, 2), false);
         const std::optional<double> seconds = ReadCurrent(Line(input, 3), false);
+        const std::string_view factorText = Line(input, 4);
+        const std::optional<double> factor =
+            factorText.empty() ? fuse::kDefaultFusingFactor : ReadNumberOfAtLeast(factorText, 1);
         for (std::size_t i = 0; i < fuse::kMaterials.size(); ++i) {
             if (i > 0) output += '\n';
-            if (!load || !fault || !seconds || air.errorPos != 0) {
+            if (!load || !fault || !seconds || !factor || air.errorPos != 0) {
                 output += "---";
                 continue;
             }
             const std::optional<fuse::WireDesign> design =
                 fuse::DesignWire(fuse::kMaterials[i].k, fuse::kAdiabaticConstants[i],
-                                 fuse::StoreAsDouble(air.value), *load, *fault, *seconds);
+                                 fuse::NearestDouble(airText.empty() ? "20" : airText), *load,
+                                 *fault, *seconds, *factor);
             if (design) {
                 fuse::AppendWireDesignText(output, *design, sep);
             } else {
@@ -333,6 +415,22 @@ EMSCRIPTEN_KEEPALIVE int page_design(unsigned material, char32_t separator) {
             }
         }
     });
+}
+
+// Whether the input reads as a number that the page's fields take: above `least` (where
+// `above`) or at least `least`, both as read and as stored in a double, the way the design and
+// fuse-wire's options read it. Status kAnswered or kBadNumber, with no output; kFault, with the
+// message, for a number beyond the double range. The page says which field is wrong by it.
+EMSCRIPTEN_KEEPALIVE int page_check_number(double least, int above) {
+    int status = kAnswered;
+    const int answered = Answer(0, U'.', [&](double, fuse::Utf8Char) {
+        const fuse::DecimalReading reading = fuse::ReadDecimal(input);
+        const double value = fuse::StoreAsDouble(reading.value);
+        const bool taken = above ? reading.value > least && value > least
+                                 : reading.value >= least && value >= least;
+        if (reading.errorPos != 0 || !taken) status = kBadNumber;
+    });
+    return answered != kAnswered ? answered : status;
 }
 
 }  // extern "C"

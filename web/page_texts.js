@@ -3,8 +3,9 @@
 // content), page.js fills them in as text, and the build writes one web app manifest per table
 // (write_manifests.mjs). Another language is one
 // more table; a new part of the page adds its keys, prefixed with its name, to each table.
-// The Russian texts are the window's captions where the window has them; the fault messages
-// are not here, since the page shows the window's own (English) messages in every language.
+// The Russian texts are the window's captions where the window has them. The fault messages are
+// the window's arithmetic faults (arithmetic_error.h) in each language; the window and fuse-wire
+// keep their own, English, texts.
 export const texts = {
     en: {
         'language.name': 'English',
@@ -27,7 +28,7 @@ export const texts = {
         'diameter.result': 'Diameter (mm):',
         'gauges.lead': 'Nearest standard wire gauges not thicker:',
         'gauges.note': 'A thinner wire melts sooner.',
-        'gauges.gauge': '{name} ({diameter} mm)',
+        'gauges.gauge': '{name} ({diameter}\u00a0mm)',
         'gauges.none': 'none',
         'melting.title': 'Fusing current of a wire',
         'melting.diameter': 'Wire diameter (mm):',
@@ -41,6 +42,7 @@ export const texts = {
         'speed.doesNotMelt': 'does not melt',
         'speed.loadMelts': 'the load itself melts the wire',
         'speed.beyondRange': '(beyond the law\'s range, which ends at 10\u00a0s)',
+        'speed.beyondRangeShort': '(beyond the law\'s range, which starts at 1\u00a0ms)',
         'load.current': 'Load current (A):',
         'load.find': 'Find temperature',
         'load.result': 'Wire temperature:',
@@ -73,6 +75,7 @@ export const texts = {
         'design.load': 'Load current (A):',
         'design.fault': 'Fault current (A):',
         'design.time': 'Melts within (s):',
+        'design.factor': 'Fusing factor:',
         'design.find': 'Find wires',
         'design.result': 'Wires:',
         'design.range': '{smallest} to {largest}\u00a0mm; SWG {swg}; AWG {awg}; at the load '
@@ -84,8 +87,15 @@ export const texts = {
         'design.beyond': 'none among the diameters the calculator gives',
         'design.others': 'Other materials that would serve: {materials}.',
         'design.noOthers': 'No other material would serve.',
-        'design.note': 'Each carries the load for good with a fusing factor of 2 (BS 3036\'s '
-            + 'largest) and melts from the load\'s temperature, by the heat balance.',
+        'design.note': 'Each carries the load for good with the fusing factor (its steady '
+            + 'melting current is at least that many times the load; 2 is BS 3036\'s largest) '
+            + 'and melts from the load\'s temperature, by the heat balance.',
+        'input.positive': 'type a number above 0, such as 2.5.',
+        'input.zeroOrMore': 'type a number, 0 or more, such as 2.5 (or nothing for no load).',
+        'input.factor': 'type a number, 1 or more, such as 2.',
+        'fault.overflow': 'Floating point overflow.',
+        'fault.invalid': 'Invalid floating point operation.',
+        'fault.zero': 'Division by zero.',
         'ratings.title': 'Common fuse ratings:',
         'ratings.current': 'Rating (A)',
         'ratings.diameter': 'Diameter (mm)',
@@ -112,7 +122,7 @@ export const texts = {
         'diameter.result': 'Диаметр (мм):',
         'gauges.lead': 'Ближайшие калибры не толще:',
         'gauges.note': 'Тоньше провод — раньше плавится.',
-        'gauges.gauge': '{name} ({diameter} мм)',
+        'gauges.gauge': '{name} ({diameter}\u00a0мм)',
         'gauges.none': 'нет',
         'melting.title': 'Ток плавления по диаметру',
         'melting.diameter': 'Диаметр провода (мм):',
@@ -126,6 +136,7 @@ export const texts = {
         'speed.doesNotMelt': 'не плавится',
         'speed.loadMelts': 'вставка плавится уже от рабочего тока',
         'speed.beyondRange': '(за пределами применимости формулы: она верна до 10\u00a0с)',
+        'speed.beyondRangeShort': '(за пределами применимости формулы: она верна от 1\u00a0мс)',
         'load.current': 'Рабочий ток (А):',
         'load.find': 'Найти температуру',
         'load.result': 'Температура вставки:',
@@ -157,6 +168,7 @@ export const texts = {
         'design.load': 'Рабочий ток (А):',
         'design.fault': 'Ток КЗ (А):',
         'design.time': 'Сгорает за (с):',
+        'design.factor': 'Коэф. плавления:',
         'design.find': 'Подобрать',
         'design.result': 'Вставки:',
         'design.range': 'от {smallest} до {largest}\u00a0мм; SWG {swg}; AWG {awg}; при рабочем '
@@ -168,9 +180,17 @@ export const texts = {
         'design.beyond': 'нет среди диаметров, которые дает расчет',
         'design.others': 'Подойдут и другие материалы: {materials}.',
         'design.noOthers': 'Другие материалы не подойдут.',
-        'design.note': 'Каждая выдерживает рабочий ток сколь угодно долго с коэффициентом '
-            + 'плавления 2 (наибольшим по BS 3036) и плавится от температуры при рабочем токе, '
-            + 'по тепловому балансу.',
+        'design.note': 'Каждая выдерживает рабочий ток сколь угодно долго с заданным '
+            + 'коэффициентом плавления (ток, от которого она не плавится никогда, не меньше '
+            + 'рабочего, умноженного на него; 2 — наибольший по BS 3036) и плавится от '
+            + 'температуры при рабочем токе, по тепловому балансу.',
+        'input.positive': 'введите число больше 0, например 2.5.',
+        'input.zeroOrMore': 'введите число, 0 или больше, например 2.5 (или ничего, если '
+            + 'рабочего тока нет).',
+        'input.factor': 'введите число, 1 или больше, например 2.',
+        'fault.overflow': 'Переполнение при вычислении с плавающей точкой.',
+        'fault.invalid': 'Недопустимая операция с плавающей точкой.',
+        'fault.zero': 'Деление на ноль.',
         'ratings.title': 'Обычные номиналы:',
         'ratings.current': 'Ток (А)',
         'ratings.diameter': 'Диаметр (мм)',
