@@ -125,13 +125,18 @@ public:
         const Big xl = load * load;
         const Big x = fault * fault;
         const Big nl = p_ * delta_ - xl * bigP_;
-        if (Sign(nl) <= 0) {
+        if (Sign(nl) < 0) {
             outcome = 2;
             return false;
         }
         const Big m = x * bigP_ - p_ * delta_;
         if (Sign(m) <= 0) {
             outcome = 1;
+            return false;
+        }
+        // A load at the steady melting current holds the wire at its melting point.
+        if (Sign(nl) == 0) {
+            outcome = 3;
             return false;
         }
         outcome = 0;
@@ -149,7 +154,7 @@ public:
         Big least;
         int outcome = 0;
         if (!Times(Big(load), Big(fault), estimate, least, outcome)) {
-            return outcome == 2 ? "load melts" : "does not melt";
+            return outcome == 2 ? "load melts" : outcome == 3 ? "0 out 0 out" : "does not melt";
         }
         return Digits(estimate) + (OutOfRange(estimate) ? " out " : " in ") + Digits(least) +
                (OutOfRange(least) ? " out" : " in");
@@ -166,7 +171,7 @@ public:
         Big estimate;
         Big least;
         int outcome = 0;
-        if (!Times(Big(load), current, estimate, least, outcome)) return false;
+        if (!Times(Big(load), current, estimate, least, outcome)) return outcome == 3;
         return !Less(Big(seconds), estimate);
     }
 
@@ -211,6 +216,7 @@ std::string ShownTemperature(const SteadyTemperature& t) {
 std::string ShownTime(const HeatBalanceTime& t) {
     if (t.outcome == TimeOutcome::kLoadMelts) return "load melts";
     if (t.outcome == TimeOutcome::kDoesNotMelt) return "does not melt";
+    if (t.atOnce) return "0 out 0 out";
     return Shown(t.estimate) + (t.estimateOutOfRange ? " out " : " in ") + Shown(t.leastTime) +
            (t.leastTimeOutOfRange ? " out" : " in");
 }
@@ -332,6 +338,28 @@ TEST_P(HeatBalanceSweep, ShownDigitsAreTheExactValueRounded) {
         } else {
             check(inTime(design.smallest) ? "in time" : "late", "late", "empty range",
                   static_cast<double>(design.smallest), fault, seconds);
+        }
+        // Just above the smallest wire's own time, up to 3·10^-8 of it, the range is that wire
+        // (and perhaps more); just below it, none.
+        if (design.failure != DesignFailure::kBeyondDiameters && design.smallest < 100000) {
+            const Exact smallest(wireOf(design.smallest));
+            Big estimate;
+            Big least;
+            int outcome = 0;
+            if (smallest.Times(Big(load), Big(fault), estimate, least, outcome)) {
+                const double own = mpfr_get_d(estimate.v, MPFR_RNDN);
+                std::vector<double> times = {own * (1 + 1e-15), own * (1 - 1e-15),
+                                             own * (1 - 3e-8 * unit(random))};
+                for (int k = 0; k < 8; ++k) times.push_back(own * (1 + 3e-8 * unit(random)));
+                for (const double t : times) {
+                    const WireDesign near =
+                        *DesignWire(kMaterials[m].k, c, air, load, fault, t, factor);
+                    check(near.failure == DesignFailure::kNone ? "range" : "none",
+                          smallest.MeltsWithin(load, Big(fault), t) ? "range" : "none",
+                          "at the smallest wire's own time", static_cast<double>(design.smallest),
+                          fault, t);
+                }
+            }
         }
     }
     EXPECT_EQ(failures, 0);
