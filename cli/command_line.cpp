@@ -118,8 +118,8 @@ constexpr OptionSpec kOptionSpecs[] = {
      "and by the adiabatic bound"},
     {OptionId::kAmbient, 'a', "ambient", "C",
      "the air's temperature in degrees Celsius (default 20),\n"
-     "the wire's start without a load; from -273.15 and below\n"
-     "the material's melting point"},
+     "the wire's start without a load; above the material's\n"
+     "-beta (-234.5 for copper) and below its melting point"},
     {OptionId::kLoad, 'l', "load", "A",
      "the current that flows before the fault (default 0): the\n"
      "wire starts at its steady temperature under it"},
@@ -632,6 +632,10 @@ std::string HelpText() {
         "'--material iron', '--material=iron'. Flags may be joined: '-dt' is '-d -t'.\n"
         "Every word that starts with '-' before '--' is an option, so an input that starts\n"
         "with '-' (such as '-5', or '-' itself) goes after '--': fuse-wire -- -5\n"
+        "An option that takes a value is given at most once, and its value is checked where\n"
+        "it stands, before the options are combined: a second one is a usage error. A value\n"
+        "that is not zero but rounds to 0 (1e-400), or one beyond 1.8E308, is refused. The\n"
+        "heat balance reads its numbers as the double nearest the decimal.\n"
         "\n"
         "With --gauges each result line holds the diameter and then, for SWG (the British\n"
         "Imperial Standard Wire Gauge, 7/0 to 50) and for AWG (the American Wire Gauge of\n"
@@ -645,7 +649,9 @@ std::string HelpText() {
         "still air: the Joule heat I^2 R(t), with the resistance rising as (beta + t), against\n"
         "a loss h pi d (t - ta) to the air at ta, h fixed so that Preece's current holds the\n"
         "wire at its melting point tm in 20 degree air. Its steady melting current in air at\n"
-        "ta is k d^(3/2) sqrt((tm - ta) / (tm - 20)); at or below it the wire does not melt.\n"
+        "ta is k d^(3/2) sqrt((tm - ta) / (tm - 20)); at or below it the wire does not melt,\n"
+        "and a load is carried. A load exactly at it holds the wire at tm, and a fault above\n"
+        "it then melts the wire at once: \"0 s estimate 0 s at-least beyond-range\".\n"
         "Above it, the estimate is the balance's time from the start (ta, or with --load the\n"
         "load's steady temperature) to tm, and beside it the adiabatic least time of IEC 60949,\n"
         "in which the current heats the wire if no heat leaves it:\n"
@@ -677,8 +683,10 @@ std::string HelpText() {
         "column of their own. By default the first current is the largest three-digit one not\n"
         "above the steady melting current in the air, where the wire does not melt, and the\n"
         "rows go on from there up to where the least time is 1 ms. A wire whose least time is\n"
-        "below 1 ms just above its steady melting current has no such rows: the table is the\n"
-        "header alone, standard error says why, and the exit status is 1.\n"
+        "below 1 ms just above its steady melting current has no such rows, nor has a wire\n"
+        "whose steady melting current is beyond the double range, nor any table of a wire\n"
+        "that its load melts: the table is the header alone, standard error says why, and\n"
+        "the exit status is 1.\n"
         "\n"
         "Materials (NAME or the window's caption, the constant k of Preece's law, and K in\n"
         "A s^(1/2)/mm^2, beta in K and the melting point tm in degrees Celsius of the\n"
@@ -739,7 +747,8 @@ std::string HelpText() {
         "Exit status: 0 when every input was computed or rejected, 1 when an arithmetic error\n"
         "was reported or a wire's table has no rows, 2 for a usage error, 3 when reading the\n"
         "input or writing the output failed (the message names the cause; the answers\n"
-        "written before it stay).\n";
+        "written before it stay). Where a pipe's reader goes away, fuse-wire ends by SIGPIPE\n"
+        "(status 141 in a shell), as the coreutils do, unless SIGPIPE is ignored (then 3).\n";
     return text;
 }
 
