@@ -73,7 +73,8 @@ class DesignInEnglish(DesignSession):
         query = dict(urllib.parse.parse_qsl(urllib.parse.urlsplit(self.driver.current_url).query))
         self.assertEqual(query, {"lang": "en", "material": "aluminium", "current": "10",
                                  "load": "5", "fault": "11", "design-load": "5",
-                                 "design-fault": "50", "design-time": "0.1"})
+                                 "design-fault": "50", "design-time": "0.1",
+                                 "design-factor": "2"})
 
 
 class DesignInRussian(DesignSession):

@@ -1,6 +1,7 @@
 """A fault's message speaks of one input and stands beside one answer: it goes as soon as the
 user changes that input (its field, or the material its calculation took) or another answer
-takes the place of the one it stood beside, and stays through anything else."""
+takes the place of the one it stood beside, and stays through anything else, in the page's
+language."""
 
 import urllib.parse
 
@@ -10,6 +11,9 @@ from selenium.webdriver.common.keys import Keys
 from page_test import PageSession, native, native_fault
 
 MESSAGES = ["diameter-fault", "fault-fault", "current-fault"]
+# The window's fault messages (fuse-wire's, as the window's report writes them) on the Russian
+# page.
+RUSSIAN = {"Floating point overflow.": "Переполнение при вычислении с плавающей точкой."}
 
 
 class FaultMessages(PageSession):
@@ -29,7 +33,7 @@ class FaultMessages(PageSession):
                  "fault-fault": native_fault("-f", "10", "1e400"),
                  "current-fault": native_fault("-d", "1e400")}
         empty_field = [Keys.CONTROL, "a", Keys.CONTROL, Keys.BACKSPACE]
-        # what the user does next; the messages that go
+        # what the user does next; the messages that go (the others stay, in the page's language)
         for name, change, gone in [
                 ("the current edited", lambda: self.type_into("current", ["0"]),
                  ["diameter-fault"]),
@@ -52,8 +56,10 @@ class FaultMessages(PageSession):
                 self.enter("current", "1e400")
                 self.assertEqual(self.messages(), every)
                 change()
-                self.assertEqual(self.messages(),
-                                 {m: "" if m in gone else every[m] for m in MESSAGES})
+                words = RUSSIAN if change == self.switch_language else {}
+                self.assertEqual(self.messages(), {m: "" if m in gone else
+                                                   words.get(every[m], every[m])
+                                                   for m in MESSAGES})
 
     def test_a_message_does_not_come_back_with_the_section(self):
         self.enter("current", "10")

@@ -16,7 +16,9 @@ WORDS = {
     "en": {"time": "about {}\u00a0s, at least {}\u00a0s", "does not melt": "does not melt",
            "load melts": "the load itself melts the wire",
            "temperature": "{}\u00a0°C", "melts": "it melts",
-           "beyond-range": "(beyond the law's range, which ends at 10\u00a0s)",
+           # a least time beyond the law's range: below 1 ms, or above 10 s
+           "beyond-range": ["(beyond the law's range, which starts at 1\u00a0ms)",
+                            "(beyond the law's range, which ends at 10\u00a0s)"],
            "caption": "{material} wire, {diameter}\u00a0mm, in air at 20\u00a0°C{load}. It does "
                       "not melt at {preece}\u00a0A or below, however long the current flows. "
                       "The solid line is the heat balance's estimate of the time to melt: it "
@@ -34,7 +36,8 @@ WORDS = {
     "ru": {"time": "около {}\u00a0с, не менее {}\u00a0с", "does not melt": "не плавится",
            "load melts": "вставка плавится уже от рабочего тока",
            "temperature": "{}\u00a0°C", "melts": "плавится",
-           "beyond-range": "(за пределами применимости формулы: она верна до 10\u00a0с)",
+           "beyond-range": ["(за пределами применимости формулы: она верна от 1\u00a0мс)",
+                            "(за пределами применимости формулы: она верна до 10\u00a0с)"],
            "caption": "Материал провода: {material}; диаметр {diameter}\u00a0мм; воздух "
                       "20\u00a0°C{load}. При токе {preece}\u00a0А и ниже вставка не плавится, "
                       "сколько бы он ни шел. Сплошная линия — оценка времени плавления по "
@@ -51,7 +54,10 @@ WORDS = {
            "preece line": "не плавится при {}\u00a0А и ниже",
            "ticks": ["1 мс", "10 мс", "100 мс", "1 с", "10 с", "100 с"]},
 }
-MATERIALS = {"en": {"copper": "Copper", "iron": "Iron"}, "ru": {"copper": "Медь", "iron": "Железо"}}
+MATERIALS = {
+    "en": {"copper": "Copper", "iron": "Iron", "nickelin": "Nickelin (copper-nickel alloy)"},
+    "ru": {"copper": "Медь", "iron": "Железо", "nickelin": "Никелин"},
+}
 
 # The fault's point and the curve's lines, as drawn.
 DRAWING = """
@@ -132,8 +138,9 @@ class MeltingSpeedSession(PageSession):
             return words.get(answer, answer)
         estimate, unit, _, least, _, _, *marks = answer.split(" ")
         self.assertEqual(unit, "s")
-        return " ".join([words["time"].format(estimate, least)]
-                        + [words["beyond-range"]] * ("beyond-range" in marks))
+        below, above = words["beyond-range"]
+        end = below if float(least.replace(",", ".")) < 0.001 else above
+        return " ".join([words["time"].format(estimate, least)] + [end] * ("beyond-range" in marks))
 
     def text_content(self, element_id):
         """The element's text as the page wrote it, its no-break spaces kept."""
@@ -160,6 +167,7 @@ class MeltingSpeedSession(PageSession):
                 ("copper", "10", None, "abc", "---"),
                 # times beyond the drawing's, below 1 ms and above 100 s
                 ("copper", "10", None, "5000", "estimate at-least beyond-range"),
+                ("nickelin", "1", None, "1000", "estimate at-least beyond-range"),
                 ("copper", "10000", None, "10500", "estimate at-least beyond-range")]:
             with self.subTest(material=material, load=load, fault=fault):
                 self.wire(material, sized_for, fault, load)

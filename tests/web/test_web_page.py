@@ -27,6 +27,7 @@ from test_melting_speed import MeltingSpeedInEnglish, MeltingSpeedInRussian  # n
 from test_narrow_screen import LongInputsOnANarrowPhone  # noqa: F401
 from test_new_build import NewBuild  # noqa: F401
 from test_page_files import PageFiles, ServedCompressed  # noqa: F401
+from test_wrong_inputs import WrongInputsInEnglish, WrongInputsInRussian  # noqa: F401
 
 class WindowBehaviour(PageSession):
     def test_worked_results_match_the_native_tool(self):
