@@ -15,6 +15,9 @@ enum class CharacterClass {
 
 CharacterClass ClassOf(char32_t c);
 
+// A combining mark (Unicode's Mn, Mc, Me), which joins the character before it.
+bool IsCombiningMark(char32_t c);
+
 // A character that a reader of a terminal cannot see, or that moves or reorders the text: the
 // classes above but digits, except the plain space U+0020.
 bool IsHidden(char32_t c);

@@ -42,8 +42,25 @@ std::optional<char32_t> SingleCharacter(std::string_view word) {
 // exponent of the number it sits in, or from the single spaces between the fields of an
 // answer, or could not see it; nothing for a separator that can be told apart.
 std::optional<std::string_view> SeparatorKind(char32_t c) {
-    if (c == U'+' || c == U'-') return "a sign";
-    if (c == U'e' || c == U'E') return "an exponent letter";
+    // With those that look like them: the minus sign, the dashes, the full-width, small,
+    // superscript and subscript signs; the full-width letters and the decimal exponent symbol;
+    // the superscript and subscript digits.
+    constexpr char32_t kSignLike[] = {U'+',      U'-',      U'\u2010', U'\u2011', U'\u2012',
+                                      U'\u2013', U'\u2014', U'\u2015', U'\u207A', U'\u207B',
+                                      U'\u208A', U'\u208B', U'\u2212', U'\u2795', U'\u2796',
+                                      U'\uFE62', U'\uFE63', U'\uFF0B', U'\uFF0D'};
+    constexpr char32_t kExponentLike[] = {U'e', U'E', U'\uFF25', U'\uFF45', U'\u23E8'};
+    for (char32_t s : kSignLike) {
+        if (c == s) return "a sign";
+    }
+    for (char32_t e : kExponentLike) {
+        if (c == e) return "an exponent letter";
+    }
+    if (c == U'\u00B2' || c == U'\u00B3' || c == U'\u00B9' || (c >= U'\u2070' && c <= U'\u2079') ||
+        (c >= U'\u2080' && c <= U'\u2089')) {
+        return "a digit";
+    }
+    if (IsCombiningMark(c)) return "a combining mark";
     switch (ClassOf(c)) {
         case CharacterClass::kDecimalDigit:
             return "a digit";
@@ -62,8 +79,9 @@ std::optional<std::string_view> SeparatorKind(char32_t c) {
 }
 
 constexpr std::string_view kValidSeparators =
-    "valid: one character but a digit, '+', '-', 'e', 'E', a space, a control or format "
-    "character, or a line or paragraph separator; such as '.', ',' or '٫'";
+    "valid: one character but a digit, '+', '-', 'e', 'E' or one that looks like them, a "
+    "space, a control or format character, a line or paragraph separator, or a combining "
+    "mark; such as '.', ',' or '٫'";
 
 std::string CodePoint(char32_t c) {
     char text[16];
@@ -720,8 +738,10 @@ std::string HelpText() {
         "\n"
         "The separator of the results (-s) is one character that a reader can tell from the\n"
         "number and from the single spaces between fields: any but a digit (of any script),\n"
-        "'+', '-', 'e' and 'E', and not a space, a control or format character, or a line or\n"
-        "paragraph separator (Unicode's Zs, Cc, Cf, Zl and Zp); such as '.', ',' or '٫'.\n"
+        "'+', '-', 'e' and 'E' or one that looks like them (such as the minus sign U+2212),\n"
+        "and not a space, a control or format character, a line or paragraph separator, or\n"
+        "a combining mark (Unicode's Zs, Cc, Cf, Zl, Zp, Mn, Mc and Me); such as '.', ','\n"
+        "or '٫'.\n"
         "\n"
         "Examples:\n"
         "  fuse-wire 10                      0.25 (mm of copper for 10 A)\n"

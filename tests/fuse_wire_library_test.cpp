@@ -156,8 +156,9 @@ TEST_P(UsageMessage, ShowsTheWordEscaped) {
 
 const std::string kPutDashesFirst = "; to give an input that starts with '-', put '--' before it";
 const std::string kValidSeparators =
-    "; valid: one character but a digit, '+', '-', 'e', 'E', a space, a control or format "
-    "character, or a line or paragraph separator; such as '.', ',' or '٫'";
+    "; valid: one character but a digit, '+', '-', 'e', 'E' or one that looks like them, a "
+    "space, a control or format character, a line or paragraph separator, or a combining "
+    "mark; such as '.', ',' or '٫'";
 std::string Repeated(std::string_view piece, int times) {
     std::string text;
     for (int i = 0; i < times; ++i) text += piece;

@@ -193,8 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"LongSeparator",
                   {"--separator", "ab"},
                   "separator 'ab' is not one character; valid: one character but a digit, '+', "
-                  "'-', 'e', 'E', a space, a control or format character, or a line or paragraph "
-                  "separator; such as '.', ',' or '٫'"},
+                  "'-', 'e', 'E' or one that looks like them, a space, a control or format "
+                  "character, a line or paragraph separator, or a combining mark; such as '.', "
+                  "',' or '٫'"},
         UsageCase{"MaterialWithTable",
                   {"--table", "--material", "tin"},
                   "option '--material' does not go with a table ('--table' or '--csv'), which "
@@ -212,14 +213,23 @@ UsageCase RefusedSeparator(std::string name, std::string separator, std::string 
     return {std::move(name),
             {"-f", "10", "-s", std::move(separator), "50"},
             "separator " + std::move(shown) + " is " + std::move(what) +
-                "; valid: one character but a digit, '+', '-', 'e', 'E', a space, a control or "
-                "format character, or a line or paragraph separator; such as '.', ',' or '٫'"};
+                "; valid: one character but a digit, '+', '-', 'e', 'E' or one that looks like "
+                "them, a space, a control or format character, a line or paragraph separator, "
+                "or a combining mark; such as '.', ',' or '٫'"};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Separators, FuseWireUsage,
     ::testing::Values(
         RefusedSeparator("Space", " ", "' ' (U+0020)", "a space"),
+        // Those that look like a sign, an exponent or a digit, and a mark that joins the
+        // character before it.
+        RefusedSeparator("MinusSign", "\u2212", "'\u2212' (U+2212)", "a sign"),
+        RefusedSeparator("EnDash", "\u2013", "'\u2013' (U+2013)", "a sign"),
+        RefusedSeparator("FullWidthPlus", "\uFF0B", "'\uFF0B' (U+FF0B)", "a sign"),
+        RefusedSeparator("FullWidthE", "\uFF25", "'\uFF25' (U+FF25)", "an exponent letter"),
+        RefusedSeparator("SuperscriptTwo", "\u00B2", "'\u00B2' (U+00B2)", "a digit"),
+        RefusedSeparator("CombiningAcute", "\u0301", "'\u0301' (U+0301)", "a combining mark"),
         RefusedSeparator("NoBreakSpace", "\u00A0", "'\\xc2\\xa0' (U+00A0)", "a space"),
         RefusedSeparator("NarrowNoBreakSpace", "\u202F", "'\\xe2\\x80\\xaf' (U+202F)", "a space"),
         RefusedSeparator("IdeographicSpace", "\u3000", "'\\xe3\\x80\\x80' (U+3000)", "a space"),
