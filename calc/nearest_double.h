@@ -4,9 +4,10 @@
 // (decimal_reader.h), with the value taken as the double nearest the decimal text (ties to
 // even), not as ReadDecimal's extended value rounded a second time to double.
 //
-// The two differ for about one six-digit decimal in 7000: "218.418964742" reads as the double
-// below 218.418964742 here, and as the one above it through the extended value. The heat
-// balance works in double, so its answers are the model's on the double nearest each input.
+// The two differ for about one six-digit decimal in 10 000 (196 of two million, with exponents
+// -3 to 3): "218.418964742" reads as the double below 218.418964742 here, and as the one above
+// it through the extended value. The heat balance works in double, so its answers are the
+// model's on the double nearest each input.
 //
 // The window's current and the diameter's reading keep ReadDecimal's own value.
 //
