@@ -88,7 +88,7 @@ mkdir "$WINEPREFIX"
 cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 
 export FUSE_WINE_PROGRAM="$program" FUSE_WINE_PROBE="$work/window_probe.exe"
-export FUSE_WINE_OUTPUT="$output_dir" FUSE_WINE_LOADER="$wine"
+export FUSE_WINE_OUTPUT="$output_dir" FUSE_WINE_LOADER="$wine" FUSE_WINE_SERVER="$wineserver"
 export FUSE_WINE_ICON="$repo/resources/icons/hicolor/16x16/apps/fuse-wire-calculator.png"
 status=0
 "$python" -u "$here/test_wine_window.py" </dev/null || status=$?

@@ -13,6 +13,7 @@ environment:
   FUSE_WINE_PROGRAM  fuse-wire-calculator.exe in the unpacked archive
   FUSE_WINE_PROBE    the window probe, window_probe.exe
   FUSE_WINE_LOADER   Wine's 64-bit loader
+  FUSE_WINE_SERVER   the Wine server of the prefix, which ends a program left running
   FUSE_WINE_ICON     the application's 16x16 icon (PNG), which the title bar must show
   FUSE_WINE_OUTPUT   the directory for the screenshot
 """
@@ -26,6 +27,7 @@ import unittest
 PROGRAM = os.environ.get("FUSE_WINE_PROGRAM", "")
 PROBE = os.environ.get("FUSE_WINE_PROBE", "")
 LOADER = os.environ.get("FUSE_WINE_LOADER", "")
+WINESERVER = os.environ.get("FUSE_WINE_SERVER", "")
 ICON = os.environ.get("FUSE_WINE_ICON", "")
 OUTPUT_DIR = os.environ.get("FUSE_WINE_OUTPUT", "")
 
@@ -215,9 +217,17 @@ class Program:
             raise AssertionError(f"the program did not end within {timeout:.0f} s") from None
 
     def stop(self):
+        # A program still running is ended with every process of the prefix by the Wine
+        # server, rather than by killing the loader and waiting on a window that the
+        # Windows process may keep a while longer.
         if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
+            subprocess.run([WINESERVER, "-k"], env=self.env, timeout=STEP_TIMEOUT,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+            try:
+                self.process.wait(timeout=STEP_TIMEOUT)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
         wait_for("the window to go", lambda: CAPTION not in self.windows())
 
 
