@@ -4,6 +4,7 @@ options (--fuse-for, --within)."""
 
 import csv
 import io
+import math
 import urllib.parse
 
 from selenium.webdriver.common.by import By
@@ -297,6 +298,23 @@ class MeltingSpeedInEnglish(MeltingSpeedSession):
                 self.assertEqual(self.element("melting-time").text, native("-f", "10", "--",
                                                                             fault))
                 self.assertEqual(self.driver.find_elements(By.ID, "injected"), [])
+
+
+    def test_the_steady_line_stands_clear_and_the_estimate_rises_towards_it(self):
+        # The wire; the time the estimate's line rises to, at least: 100 s, or for a thin wire as
+        # far as a double's currents come to the steady melting current (0.08 mm of nickelin
+        # melts in 2.11 s at 0.924 A and never at 0.923 A, and in 11.6 s at 0.923198613517157 A).
+        for material, sized_for, seconds in [("copper", "10", 99), ("copper", "1000", 90),
+                                             ("nickelin", "1", 10)]:
+            with self.subTest(material=material, sized_for=sized_for):
+                self.wire(material, sized_for, None)
+                drawn = self.driver.execute_script(DRAWING)
+                left, top, _, bottom = drawn["frame"]
+                self.assertGreaterEqual(drawn["preece"][0] - left, 5)
+                # The time axis runs from 1 ms at the bottom to 100 s at the top.
+                highest = min(y for _, y in drawn["points"])
+                self.assertLessEqual(highest, bottom - (math.log10(seconds) + 3) / 5
+                                     * (bottom - top))
 
 
 class MeltingSpeedInRussian(MeltingSpeedSession):
