@@ -1,6 +1,7 @@
 """The page checked with axe-core (installed by scripts/test with npm ci in tests/web/axe/)
 against the WCAG 2.0 and 2.1 rules of levels A and AA and axe's best practices: after an answer
-(with the wire's time-current curve and a fault current on it) and after a fault, on a narrow
+(with the wire's time-current curve and a fault current on it), after a fault and with the
+fields' messages shown, on a narrow
 and a common phone's width and a desktop's, in the light and the dark scheme, in each language.
 No rule is turned off."""
 
@@ -34,14 +35,14 @@ class Accessibility(PageSession):
                 self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                     "width": width, "height": 800, "deviceScaleFactor": 1,
                     "mobile": width < 600})
-                # The section on how fast the wire melts, with a load, its curve and its fault
-                # point; the design with its answer.
-                self.open(f"lang={language}&fault=50&load=5&design-load=5&design-fault=50"
-                          "&design-time=0.1")
-                self.driver.execute_script(axe)
                 for scheme in ["light", "dark"]:
                     self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
                         {"name": "prefers-color-scheme", "value": scheme}]})
+                    # The section on how fast the wire melts, with a load, its curve and its
+                    # fault point; the design with its answer.
+                    self.open(f"lang={language}&fault=50&load=5&design-load=5&design-fault=50"
+                              "&design-time=0.1")
+                    self.driver.execute_script(axe)
                     for state, current in [("answer", "10"), ("fault", "1e400")]:
                         with self.subTest(language=language, width=width, scheme=scheme,
                                           state=state):
@@ -49,3 +50,14 @@ class Accessibility(PageSession):
                             self.assertTrue(self.element("curve-fault").is_displayed())
                             self.assertEqual(
                                 self.driver.execute_async_script(RUN_AXE, RULES), [])
+                    # Every field below the diameter with what it does not take: the messages
+                    # and the fields marked invalid.
+                    with self.subTest(language=language, width=width, scheme=scheme,
+                                      state="wrong values"):
+                        self.open(f"lang={language}&current=10&load=-1&fault=1e400"
+                                  "&design-load=0&design-fault=1e400&design-time=abc"
+                                  "&design-factor=0.5")
+                        self.driver.execute_script(axe)
+                        for message in ["load-fault", "fault-fault", "wires-fault"]:
+                            self.assertTrue(self.element(message).is_displayed())
+                        self.assertEqual(self.driver.execute_async_script(RUN_AXE, RULES), [])
