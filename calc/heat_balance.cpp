@@ -6,6 +6,7 @@
 #include "internal/extended_math.h"
 #include "internal/heat_balance_model.h"
 #include "melting_time.h"
+#include "three_digits_value.h"
 
 namespace fuse {
 
@@ -128,6 +129,39 @@ std::optional<bool> Positive(Bounded<T> x, bool last) {
     return std::nullopt;
 }
 
+// 10^n as a Bounded value, by exact powers of ten up to 10^22.
+template <class T>
+Bounded<T> PowerOfTen(int n) {
+    Bounded<T> p = Exact<T>(1.0);
+    for (; n > 22; n -= 22) p = p * Exact<T>(1e22);
+    for (; n < -22; n += 22) p = p / Exact<T>(1e22);
+    if (n > 0) p = p * Exact<T>(std::pow(10.0, n));  // 10^n exact in double for n <= 22
+    if (n < 0) p = p / Exact<T>(std::pow(10.0, -n));
+    return p;
+}
+
+// The decimal places of the melting point (2 for 231.93, 0 for 1538).
+int MeltingPointPlaces(double meltingPoint) {
+    double scale = 1;
+    for (int places = 0; places < 6; ++places, scale *= 10) {
+        if (std::nearbyint(meltingPoint * scale) / scale == meltingPoint) return places;
+    }
+    return 6;
+}
+
+// A positive x rounded to a whole number of 10^-places, or nothing where the bound cannot tell
+// (at the last attempt, the computed rounding).
+template <class T>
+std::optional<std::int64_t> RoundedAtPlaces(Bounded<T> x, int places, bool last) {
+    const Bounded<T> scaled = x * PowerOfTen<T>(places);
+    const T v = scaled.v;
+    const T bound = RelativeBound(scaled) * v;
+    const auto n = static_cast<std::int64_t>(v + static_cast<T>(0.5));
+    const T below = static_cast<T>(n) - static_cast<T>(0.5);
+    if ((v - below > bound && below + 1 - v > bound) || last) return n;
+    return std::nullopt;
+}
+
 template <class T>
 std::optional<Celsius> CelsiusOf(Bounded<T> x, bool last) {
     Celsius c;
@@ -174,8 +208,14 @@ SteadyTemperature SteadyTemperatureAt(const HeatBalanceWire& wire, double curren
         if (!below) return {};
         result.melts = !*below;
         if (result.melts) return result;
-        const std::optional<Celsius> c = CelsiusOf(celsius, last);
+        std::optional<Celsius> c = CelsiusOf(celsius, last);
         if (!c) return {};
+        if (!c->negative && !c->zero && ThreeDigitsNearest(c->magnitude) > wire.meltingPoint) {
+            c->finePlaces = MeltingPointPlaces(wire.meltingPoint);
+            const std::optional<std::int64_t> fine = RoundedAtPlaces(celsius, c->finePlaces, last);
+            if (!fine) return {};
+            c->fine = *fine;
+        }
         result.temperature = *c;
         return result;
     });
@@ -246,17 +286,6 @@ HeatBalanceTime TimeToMeltFromLoad(const HeatBalanceWire& wire, double load, dou
 }
 
 namespace {
-
-// 10^n as a Bounded value, by exact powers of ten up to 10^22.
-template <class T>
-Bounded<T> PowerOfTen(int n) {
-    Bounded<T> p = Exact<T>(1.0);
-    for (; n > 22; n -= 22) p = p * Exact<T>(1e22);
-    for (; n < -22; n += 22) p = p / Exact<T>(1e22);
-    if (n > 0) p = p * Exact<T>(std::pow(10.0, n));  // 10^n exact in double for n <= 22
-    if (n < 0) p = p / Exact<T>(std::pow(10.0, -n));
-    return p;
-}
 
 // Whether the current (2m + side) / 2 * 10^n melts the wire within `seconds` (the estimate
 // at most the time).
@@ -391,6 +420,20 @@ HeatBalanceCurrent CurrentToMeltWithin(const HeatBalanceWire& wire, double load,
 void AppendCelsius(std::string& out, const Celsius& value, Utf8Char separator) {
     if (value.zero) {
         out += '0';
+        return;
+    }
+    if (value.fine != 0) {
+        // The whole degrees, then the fraction's digits without trailing zeros.
+        std::string digits = std::to_string(value.fine);
+        const std::size_t places = static_cast<std::size_t>(value.finePlaces);
+        if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+        std::string fraction = digits.substr(digits.size() - places);
+        fraction.erase(fraction.find_last_not_of('0') + 1);
+        out += digits.substr(0, digits.size() - places);
+        if (!fraction.empty()) {
+            out += separator.view();
+            out += fraction;
+        }
         return;
     }
     if (value.negative) out += '-';

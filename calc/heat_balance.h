@@ -55,10 +55,15 @@ std::optional<HeatBalanceWire> MakeHeatBalanceWire(double diameter, double preec
                                                    const AdiabaticConstants& constants, double air);
 
 // A temperature in °C to three significant digits, with its sign; exactly zero apart.
+// Where three digits would read above the melting point (tin's 231.93 °C rounds to 232, iron's
+// 1538 to 1540) for a wire that does not melt, the temperature is rounded instead at the
+// melting point's own last decimal place: `fine` units of 10^-finePlaces, never above it.
 struct Celsius {
     bool negative = false;
     bool zero = false;
     ThreeDigits magnitude{100, -2};  // |θ|, when not zero
+    std::int64_t fine = 0;           // when not 0: θ in units of 10^-finePlaces, in place of it
+    int finePlaces = 0;
 };
 
 struct SteadyTemperature {

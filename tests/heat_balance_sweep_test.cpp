@@ -117,6 +117,24 @@ public:
         if (Sign(n) < 0) return "melts";
         const Big t = Big(w_.air) + ua_ * x * bigP_ / (n + p_ * ua_);
         if (Sign(t) == 0) return "0";
+        if (Sign(t) > 0) {
+            // Three digits that would read above the melting point: the melting point's places.
+            const std::string three = Digits(t);
+            Big shown;
+            mpfr_set_str(shown.v, three.c_str(), 10, MPFR_RNDN);
+            if (mpfr_cmp_d(shown.v, w_.meltingPoint) > 0) {
+                int places = 0;
+                while (std::nearbyint(w_.meltingPoint * std::pow(10.0, places)) /
+                           std::pow(10.0, places) !=
+                       w_.meltingPoint) {
+                    ++places;
+                }
+                Big scaled = t * Big(std::pow(10.0, places));
+                mpfr_rint(scaled.v, scaled.v, MPFR_RNDN);
+                return "F" + std::to_string(mpfr_get_si(scaled.v, MPFR_RNDN)) + "p" +
+                       std::to_string(places);
+            }
+        }
         return (Sign(t) < 0 ? "-" : "") + Digits(t);
     }
 
@@ -210,6 +228,10 @@ private:
 std::string ShownTemperature(const SteadyTemperature& t) {
     if (t.melts) return "melts";
     if (t.temperature.zero) return "0";
+    if (t.temperature.fine != 0) {
+        return "F" + std::to_string(t.temperature.fine) + "p" +
+               std::to_string(t.temperature.finePlaces);
+    }
     return (t.temperature.negative ? "-" : "") + Shown(t.temperature.magnitude);
 }
 
@@ -276,6 +298,17 @@ TEST_P(HeatBalanceSweep, ShownDigitsAreTheExactValueRounded) {
             const double near = exact.CurrentForTemperature(halfway);
             check(ShownTemperature(SteadyTemperatureAt(w, near)), exact.Temperature(Big(near)),
                   "temperature near half-way", d, near, 0);
+        }
+        // Just below the melting point, where three digits would read above it: half-way
+        // points of the melting point's own places (tin's hundredths, iron's degrees).
+        {
+            const double unitPlace = c.meltingPoint == std::floor(c.meltingPoint) ? 1.0 : 0.01;
+            const double below = c.meltingPoint - (std::floor(unit(random) * 40) + 0.5) * unitPlace;
+            if (below > air) {
+                const double near = exact.CurrentForTemperature(below);
+                check(ShownTemperature(SteadyTemperatureAt(w, near)), exact.Temperature(Big(near)),
+                      "temperature near the melting point", d, near, 0);
+            }
         }
         // Times: anywhere above the steady melting current, at λ = 0 and beside it, near the
         // steady melting current, and near a half-way time.

@@ -137,8 +137,19 @@ TEST(SteadyTemperature, AtZeroCurrentIsTheAir) {
 TEST(SteadyTemperature, IsTheMeltingPointAtTheSteadyMeltingCurrent) {
     EXPECT_EQ(TemperatureText(Wire(0, 0.25), 10), "1080 C steady");
     EXPECT_EQ(TemperatureText(Wire(0, 0.25), std::nextafter(10.0, 11.0)), "melts");
-    EXPECT_EQ(TemperatureText(Wire(3, 0.25), 1.6), "232 C steady");
+    EXPECT_EQ(TemperatureText(Wire(3, 0.25), 1.6), "231.93 C steady");
     EXPECT_EQ(TimeText(Wire(0, 0.25), 0, 10), "does not melt");
+}
+
+// Three digits would read above tin's 231.93 °C and iron's 1538 °C (232, 1540) for a wire that
+// does not melt: near them the temperature takes the melting point's own places instead.
+TEST(SteadyTemperature, NeverReadsAboveTheMeltingPoint) {
+    EXPECT_EQ(TemperatureText(Wire(3, 0.85, 231.92), 0), "231.92 C steady");
+    EXPECT_EQ(TemperatureText(Wire(3, 0.85), 10.03), "231.86 C steady");
+    EXPECT_EQ(TemperatureText(Wire(3, 0.85), 10.0308), "231.92 C steady");
+    EXPECT_EQ(TemperatureText(Wire(3, 0.85), 9.99), "229 C steady");
+    EXPECT_EQ(TemperatureText(Wire(2, 0.55), 10.033), "1535 C steady");
+    EXPECT_EQ(TemperatureText(Wire(2, 0.55), 10.03), "1530 C steady");
 }
 
 // Below absolute zero no material has air; copper's -β (-234.5) is above it and stays its limit.
