@@ -397,11 +397,9 @@ std::optional<Command> Apply(const OptionSpec& spec, std::string_view value, Par
             return read(Least{1, false}, parsing.factor);
         case OptionId::kTable:
             if (options.layout == Layout::kLines) options.layout = Layout::kTable;
-            parsing.lastIncompatible = "--table";
             break;
         case OptionId::kCsv:
             options.layout = Layout::kCsv;
-            parsing.lastIncompatible = "--csv";
             break;
         case OptionId::kGauges:
             options.gauges = true;
@@ -474,8 +472,8 @@ std::optional<UsageError> MakeDesign(const Parsing& parsing, Options& options) {
     if (!parsing.lastIncompatible.empty()) {
         return Usage("fuse-wire: option '" + std::string(parsing.lastIncompatible) +
                      "' does not go with '--design', which goes with '--material', "
-                     "'--ambient', '--load', '--fusing-factor' and '--separator' only; its "
-                     "inputs are times");
+                     "'--ambient', '--load', '--fusing-factor', '--table', '--csv' and "
+                     "'--separator' only; its inputs are times");
     }
     if (!parsing.load) {
         return Usage("fuse-wire: option '--design' needs the load: '--load=A'");
@@ -484,7 +482,21 @@ std::optional<UsageError> MakeDesign(const Parsing& parsing, Options& options) {
         return Usage("fuse-wire: option '--design' needs a load ('--load') above 0, not " +
                      Quoted(parsing.loadText));
     }
-    if (std::optional<UsageError> error = MakeHeatQuestion(parsing, options)) return error;
+    // A table of every material takes the air of any material that it leaves below its
+    // melting point (the others have no columns); the air of none is refused as iron's.
+    const Material given = options.material;
+    if (options.layout != Layout::kLines && !options.materialGiven && parsing.ambient) {
+        options.material = kMaterials[2];
+        for (std::size_t m = 0; m < kMaterials.size(); ++m) {
+            if (AirTemperatureValid(kAdiabaticConstants[m], *parsing.ambient)) {
+                options.material = kMaterials[m];
+                break;
+            }
+        }
+    }
+    std::optional<UsageError> error = MakeHeatQuestion(parsing, options);
+    options.material = given;
+    if (error) return error;
     options.direction = Direction::kDesign;
     return std::nullopt;
 }
@@ -684,7 +696,10 @@ std::string HelpText() {
         "steady melting current is at least F L (--fusing-factor, default 2, that of\n"
         "semi-enclosed fuse wire to BS 3036) and that melt at A within t from the load's\n"
         "temperature, the SWG and AWG gauges between them, and the load's temperature on the\n"
-        "smallest and the largest; or \"none\" and the condition that fails. Numbers have\n"
+        "smallest and the largest; or \"none\" and the condition that fails. With --table or\n"
+        "--csv, a row per time (by default 1 ms to 10 s): every material's smallest and\n"
+        "largest (a material whose melting point the air reaches has no columns), or with\n"
+        "--material that one's, its gauges and the load's temperatures. Numbers have\n"
         "three significant digits. Fields are separated by single spaces: each number, its\n"
         "unit, then what it is, then the marks:\n"
         "  does not melt\n"

@@ -1,8 +1,11 @@
 #include "results.h"
 
+#include <iterator>
+
 #include "arithmetic_error.h"
 #include "decimal_reader.h"
 #include "fuse_calculation.h"
+#include "general_number_text.h"
 #include "heat_balance.h"
 #include "melting_current.h"
 #include "nearest_double.h"
@@ -135,6 +138,55 @@ bool AppendHeatBalanceCells(std::vector<std::string>& cells, std::string_view in
     }
     cells.push_back(std::move(least));
     cells.push_back(std::move(marks));
+    return fault;
+}
+
+bool AppendDesignCells(std::vector<std::string>& cells, std::string_view input,
+                       const HeatQuestion& q, bool details, Utf8Char separator) {
+    std::vector<std::string> row(details ? 6 : 2);
+    const bool fault = AppendOrFault(row[0], [&] {
+        const std::optional<double> seconds = ReadInput(input, false);
+        if (!seconds) {
+            row[0] += kRejectedText;
+            return;
+        }
+        const WireDesign design =
+            *DesignWire(q.preeceK, q.constants, q.air, q.load, q.fault, *seconds, q.fusingFactor);
+        switch (design.failure) {
+            case DesignFailure::kNone:
+                break;
+            case DesignFailure::kTooSlow:
+                row[0] += "none";
+                row[1] += "too-slow";
+                return;
+            case DesignFailure::kNeverMelts:
+                row[0] += "none";
+                row[1] += "never-melts";
+                return;
+            case DesignFailure::kBeyondDiameters:
+                row[0] += "none";
+                row[1] += "beyond";
+                return;
+        }
+        AppendGeneral(row[0], static_cast<double>(design.smallest) / 100, separator);
+        AppendGeneral(row[1], static_cast<double>(design.largest) / 100, separator);
+        if (!details) return;
+        for (std::size_t i = 0; i < std::size(kWireGaugeSystems); ++i) {
+            std::string& names = row[2 + i];
+            for (const WireGauge& g : design.gauges) {
+                if (g.system != kWireGaugeSystems[i]) continue;
+                if (!names.empty()) names += ' ';
+                names += g.name;
+            }
+            if (names.empty()) names += "none";
+        }
+        AppendCelsius(row[4], design.loadAtSmallest.temperature, separator);
+        AppendCelsius(row[5], design.loadAtLargest.temperature, separator);
+    });
+    if (fault) {
+        for (std::size_t i = 1; i < row.size(); ++i) row[i].clear();
+    }
+    for (std::string& cell : row) cells.push_back(std::move(cell));
     return fault;
 }
 

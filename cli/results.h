@@ -40,6 +40,14 @@ bool AppendHeatBalanceResult(std::string& out, std::string_view input, Direction
 bool AppendHeatBalanceCells(std::vector<std::string>& cells, std::string_view input,
                             Direction direction, const HeatQuestion& question, Utf8Char separator);
 
+// The design for a time as table cells (heat_balance.h): the smallest and the largest
+// diameter in mm, or "none" and the failure ("too-slow", "never-melts", "beyond"); with
+// `details`, then the SWG and the AWG gauges between them (names separated by spaces, or
+// "none") and the load's temperature on the smallest and the largest. "---" or "error: " and
+// the fault's message in the first cell, the others empty. Returns true for a fault.
+bool AppendDesignCells(std::vector<std::string>& cells, std::string_view input,
+                       const HeatQuestion& question, bool details, Utf8Char separator);
+
 struct DiameterResult {
     bool fault = false;
     std::optional<std::uint64_t> hundredths;  // the diameter's, when the text is one

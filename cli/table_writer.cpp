@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "adiabatic_constants.h"
 #include "decimal_reader.h"
 #include "escaped.h"
 #include "fuse_ratings.h"
@@ -248,9 +249,48 @@ Table MakeMeltingTable(const Options& options) {
     return table;
 }
 
+// The design's table: a row per time; with a material given, its smallest and largest
+// diameter, the gauges between them and the load's temperature on each; otherwise the smallest
+// and the largest of every material whose melting point lies above the air.
+Table MakeDesignTable(const Options& options) {
+    const HeatQuestion& q = *options.heat;
+    std::vector<HeatQuestion> questions;
+    Row header{"time (s)"};
+    if (options.materialGiven) {
+        questions.push_back(q);
+        header.insert(header.end(),
+                      {"from (mm)", "to (mm)", "SWG", "AWG", "load at from (C)", "load at to (C)"});
+    } else {
+        for (std::size_t m = 0; m < kMaterials.size(); ++m) {
+            if (!AirTemperatureValid(kAdiabaticConstants[m], q.air)) continue;
+            HeatQuestion each = q;
+            each.preeceK = kMaterials[m].k;
+            each.constants = kAdiabaticConstants[m];
+            questions.push_back(each);
+            header.push_back(std::string(kMaterials[m].name) + " from (mm)");
+            header.push_back(std::string(kMaterials[m].name) + " to (mm)");
+        }
+    }
+    std::vector<std::string_view> inputs = options.inputs;
+    if (inputs.empty()) inputs.assign(std::begin(kMeltingTimes), std::end(kMeltingTimes));
+    Table table;
+    std::vector<Row> rows{header};
+    for (std::string_view input : inputs) {
+        Row& row = rows.emplace_back(
+            Row{options.layout == Layout::kCsv ? std::string(input) : Escaped(input)});
+        for (const HeatQuestion& each : questions) {
+            table.errors |=
+                AppendDesignCells(row, input, each, options.materialGiven, options.separator);
+        }
+    }
+    table.text = options.layout == Layout::kCsv ? Csv(rows) : Aligned(rows);
+    return table;
+}
+
 }  // namespace
 
 Table MakeTable(const Options& options) {
+    if (options.direction == Direction::kDesign) return MakeDesignTable(options);
     if (options.wire) return MakeMeltingTable(options);
     std::vector<std::string_view> inputs = options.inputs;
     if (inputs.empty()) {

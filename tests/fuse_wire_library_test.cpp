@@ -694,8 +694,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"DesignWithDiameter",
                   {"-l", "5", "-D", "50", "-d", "1"},
                   "option '--diameter' does not go with '--design', which goes with "
-                  "'--material', '--ambient', '--load', '--fusing-factor' and '--separator' "
-                  "only; its inputs are times"}),
+                  "'--material', '--ambient', '--load', '--fusing-factor', '--table', '--csv' "
+                  "and '--separator' only; its inputs are times"}),
     testing::kCaseName);
 
 // 0.25 mm of copper: k^2 d^3 = 80^2 / 64 = 100 exactly, so its steady melting current in
@@ -778,6 +778,46 @@ INSTANTIATE_TEST_SUITE_P(
                     "air, 7.16E309 A, is too large to compute with (the largest is about "
                     "1.8E308); give a thinner wire\n",
                     1}),
+    testing::kCaseName);
+
+}  // namespace
+}  // namespace fuse::cli
+
+namespace fuse::cli {
+namespace {
+
+// The design for several times at once: a row per time, every material's range (a material
+// whose melting point the air reaches has no columns), or one material's with its gauges and
+// the load's temperatures.
+INSTANTIATE_TEST_SUITE_P(
+    DesignTables, MeltingOutput,
+    ::testing::Values(
+        MeltingCase{"EveryMaterialInHotAir",
+                    {"-l", "5", "-D", "50", "-a", "300", "-c", "0.1", "1"},
+                    "time (s),copper from (mm),copper to (mm),aluminium from (mm),aluminium to "
+                    "(mm),iron from (mm),iron to (mm),nickelin from (mm),nickelin to (mm)\r\n"
+                    "0.1,0.28,0.31,0.37,0.44,none,too-slow,0.43,0.48\r\n"
+                    "1,0.28,0.52,0.37,0.73,0.59,0.84,0.43,0.81\r\n",
+                    "",
+                    0},
+        MeltingCase{"OneMaterialWithItsGauges",
+                    {"-m", "tin", "-l", "5", "-D", "50", "-t", "0.1", "1", "x", "1e400"},
+                    "time (s)                       from (mm)   to (mm)    SWG       AWG  load at "
+                    "from (C)  load at to (C)\n"
+                    "     0.1                            none  too-slow\n"
+                    "       1                            0.85      1.19  19 20  17 18 19          "
+                    "    51.1            30.4\n"
+                    "       x                             ---\n"
+                    "   1e400  error: Floating point overflow\n",
+                    "",
+                    1},
+        MeltingCase{"AirAboveEveryMeltingPoint",
+                    {"-l", "5", "-D", "50", "-a", "1600", "-t"},
+                    "",
+                    "fuse-wire: option '--ambient' needs a temperature above -202 (where the "
+                    "resistance of iron would vanish) and below 1538 (the melting point of "
+                    "iron), in degrees Celsius, not '1600'\nTry 'fuse-wire --help'.\n",
+                    2}),
     testing::kCaseName);
 
 }  // namespace
