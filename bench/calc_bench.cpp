@@ -13,6 +13,7 @@
 #include "internal/extended_math.h"
 #include "materials.h"
 #include "melting_time.h"
+#include "nearest_double.h"
 #include "utf8_char.h"
 
 namespace {
@@ -157,6 +158,29 @@ void BM_DesignWire(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DesignWire);
+
+// Reading a heat balance input: the double nearest the decimal (the window's reader checks the
+// syntax first, then the digits are rounded once), beside the window's reading rounded again
+// to double, as these inputs were read before; on a current, a time and a temperature in turn.
+const char* const kInputTexts[] = {"123.45", "0.0025", "218.418964742"};
+
+void BM_ReadNearestDouble(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fuse::ReadNearestDouble(kInputTexts[i]));
+        i = (i + 1) % 3;
+    }
+}
+BENCHMARK(BM_ReadNearestDouble);
+
+void BM_ReadDecimalStored(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fuse::StoreAsDouble(fuse::ReadDecimal(kInputTexts[i]).value));
+        i = (i + 1) % 3;
+    }
+}
+BENCHMARK(BM_ReadDecimalStored);
 
 void BM_ReadDecimal(benchmark::State& state, std::string text) {
     for (auto _ : state) {

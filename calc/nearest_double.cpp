@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "arithmetic_error.h"
@@ -121,7 +121,7 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
 
 // digits * 10^exponent rounded to the nearest double, ties to even, for digits without leading
 // or trailing zeros.
-double Nearest(const std::string& digits, int exponent, bool& underflow) {
+double Nearest(std::string_view digits, int exponent, bool& underflow) {
     const int count = static_cast<int>(digits.size());
 #if FLT_EVAL_METHOD == 0
     // Both operands exact, so one correctly rounded operation (Clinger's fast path); not where
@@ -176,8 +176,10 @@ double NearestDouble(std::string_view text, bool* underflow) {
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    std::string digits;  // the significant digits, without leading zeros
-    int exponent = 0;    // of the last digit kept
+    // The significant digits, without leading zeros: a text has at most 255 bytes.
+    char digitBuffer[kMaxDecimalTextBytes + 1];
+    std::size_t count = 0;
+    int exponent = 0;  // of the last digit kept
     bool fraction = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
@@ -187,8 +189,8 @@ double NearestDouble(std::string_view text, bool* underflow) {
         }
         if (c < '0' || c > '9') break;
         if (fraction) --exponent;
-        if (c == '0' && digits.empty()) continue;
-        digits += c;
+        if (c == '0' && count == 0) continue;
+        if (count < sizeof digitBuffer) digitBuffer[count++] = c;
     }
     if (i < text.size()) {  // the exponent: 'e' or 'E', a sign, digits; saturated far out
         ++i;
@@ -198,12 +200,13 @@ double NearestDouble(std::string_view text, bool* underflow) {
         for (; i < text.size(); ++i) e = std::min(e * 10 + (text[i] - '0'), 100'000L);
         exponent += static_cast<int>(minus ? -e : e);
     }
-    while (!digits.empty() && digits.back() == '0') {
-        digits.pop_back();
+    while (count > 0 && digitBuffer[count - 1] == '0') {
+        --count;
         ++exponent;
     }
     bool tiny = false;
-    const double magnitude = digits.empty() ? 0.0 : Nearest(digits, exponent, tiny);
+    const double magnitude =
+        count == 0 ? 0.0 : Nearest(std::string_view(digitBuffer, count), exponent, tiny);
     if (underflow != nullptr) *underflow = tiny;
     return negative ? -magnitude : magnitude;
 }
