@@ -240,8 +240,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto* options = std::get_if<fuse::cli::Options>(&command);
-    // A wire's default table may have no rows; that alone is said on standard error.
-    const bool noRows = options != nullptr && options->wire && options->inputs.empty() &&
+    // A wire's table may have no rows (by default, or any whose load melts the wire); that
+    // alone is said on standard error.
+    const bool noRows = options != nullptr && options->wire &&
                         options->layout != fuse::cli::Layout::kLines &&
                         messages.starts_with("fuse-wire: the wire's table has no rows: ");
     if (!messages.empty() && !noRows) Fail("a message without a usage error", messages);
