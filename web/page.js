@@ -512,7 +512,7 @@ function calculateDesign(call) {
             : answer.badNumber ? [id, () => fieldWords(id, rule), false] : null;
     }).filter((field) => field);
     if (wrong.length) {
-        say('wires-fault', () => wrong.map(([, words]) => words()).join(' '),
+        say('wires-fault', () => wrong.map(([, words]) => words()).join('\n'),
             ...wrong.map(([id]) => $(id)));
         if (wrong.some(([, , fault]) => !fault)) {
             designLines = radios.map(() => '---');

@@ -417,18 +417,22 @@ EMSCRIPTEN_KEEPALIVE int page_design(unsigned material, char32_t separator) {
     });
 }
 
-// Whether the input reads as a number that the page's fields take: above `least` (where
-// `above`) or at least `least`, both as read and as stored in a double, the way the design and
-// fuse-wire's options read it. Status kAnswered or kBadNumber, with no output; kFault, with the
-// message, for a number beyond the double range. The page says which field is wrong by it.
+// Whether the input reads as a number that the page's fields take, by fuse-wire's rule for an
+// option's value: a number in full, not below `least` as read, then as the double nearest it
+// not zero unless the text is, and above `least` (where `above`) or at least `least`. Status
+// kAnswered or kBadNumber, with no output; kFault, with the message, for a number beyond what
+// the reader or a double holds. The page says by it which field is wrong.
 EMSCRIPTEN_KEEPALIVE int page_check_number(double least, int above) {
     int status = kAnswered;
     const int answered = Answer(0, U'.', [&](double, fuse::Utf8Char) {
         const fuse::DecimalReading reading = fuse::ReadDecimal(input);
-        const double value = fuse::StoreAsDouble(reading.value);
-        const bool taken = above ? reading.value > least && value > least
-                                 : reading.value >= least && value >= least;
-        if (reading.errorPos != 0 || !taken) status = kBadNumber;
+        if (reading.errorPos != 0 || reading.value < least) {
+            status = kBadNumber;
+            return;
+        }
+        bool underflow = false;
+        const double value = fuse::NearestDouble(input, &underflow);
+        if (underflow || !(above ? value > least : value >= least)) status = kBadNumber;
     });
     return answered != kAnswered ? answered : status;
 }
