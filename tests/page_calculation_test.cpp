@@ -19,6 +19,8 @@ int page_current_to_melt(unsigned material, char32_t separator);
 int page_melting_curve(unsigned material, int count, char32_t separator);
 int page_temperature(unsigned material, char32_t separator);
 int page_design(unsigned material, char32_t separator);
+int page_melting_rise(unsigned material, char32_t separator);
+int page_check_number(double least, int above);
 }
 
 namespace {
@@ -40,7 +42,8 @@ Answer CallWithInput(std::string_view input, Call call) {
 struct PageCase {
     std::string name;
     // 0: time to melt, 1: current to melt, 2: curve of 4 points, 3: the same with ",",
-    // 4: temperature, 5: design (of copper's page)
+    // 4: temperature, 5: design (of copper's page), 6: the curve's rise, 7: a number of at
+    // least 1, 8: a positive number
     int entry;
     unsigned material;
     std::string input;
@@ -64,6 +67,12 @@ TEST_P(PageEntry, AnswersAsFuseWire) {
                 return page_melting_curve(c.material, 4, U',');
             case 4:
                 return page_temperature(c.material, U',');
+            case 6:
+                return page_melting_rise(c.material, U'.');
+            case 7:
+                return page_check_number(1, 0);
+            case 8:
+                return page_check_number(0, 1);
             default:
                 return page_design(c.material, U',');
         }
@@ -80,8 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"CopperAtPreece", 0, 0, "10\n\n\n10", 0, "does not melt"},
         PageCase{"TinAir", 0, 3, "10\n200\n\n50", 0, "0,0294 s estimate 0,0293 s at-least"},
         // From the steady temperature of 5 A: sooner than from the air's.
-        PageCase{"CopperTimeUnderLoad", 0, 0, "10\n\n5\n11", 0,
-                 "4,23 s estimate 1,44 s at-least"},
+        PageCase{"CopperTimeUnderLoad", 0, 0, "10\n\n5\n11", 0, "4,23 s estimate 1,44 s at-least"},
         PageCase{"LoadMelts", 0, 0, "10\n\n11\n50", 0, "load melts"},
         PageCase{"RejectedCurrent", 0, 0, "10\n\n\nabc", 0, "---"},
         PageCase{"AluminiumCurrent", 1, 1, "10\n\n\n20", 0,
@@ -113,7 +121,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "10\n35,6\t0,168\n127\t0,0126\n450\t0,001\n\n35,6\t0,16\n127\t0,0126\n"
                  "450\t0,001"},
         PageCase{"CurveOfNoWire", 2, 0, "0\n\n", 3, ""},
-        PageCase{"CurveWhenTheLoadMelts", 2, 0, "10\n\n11", 0, "load melts"}),
+        PageCase{"CurveWhenTheLoadMelts", 2, 0, "10\n\n11", 0, "load melts"},
+        // A field's value by fuse-wire's rule for an option's (status 6: not one it takes).
+        PageCase{"FactorOfOne", 7, 0, "1", 0, ""},
+        PageCase{"FactorJustBelowOne", 7, 0, "0.999999999999999999", 6, ""},
+        PageCase{"FactorRoundingToOne", 7, 0, "0.99999999999999999999", 0, ""},
+        PageCase{"FactorNotANumber", 7, 0, "x", 6, ""},
+        PageCase{"FactorBeyondTheDoubleRange", 7, 0, "1e400", 1, "Floating point overflow."},
+        PageCase{"CurrentRoundingToZero", 8, 0, "1e-400", 6, ""},
+        PageCase{"CurrentOfZero", 8, 0, "0", 6, ""},
+        // The rise of 0.08 mm of nickelin (sized for 1 A) from the curve's first three-digit
+        // current towards the steady melting current: each time is fuse-wire -m nickelin -f 1's
+        // estimate for the current as written (every point checked so), up to 100 s or where
+        // a double's digits end.
+        PageCase{"RiseOfNickelin", 6, 4, "1\n\n", 0,
+                 "0.923198613517157\t11.6\n0.923198613517161\t11\n"
+                 "0.923198613517219\t10.1\n0.923198613517452\t9.53\n"
+                 "0.923198613517918\t9.21\n0.923198613518849\t8.94\n"
+                 "0.923198613520712\t8.68\n0.923198613524437\t8.44\n"
+                 "0.923198613643647\t7.46\n0.923198614120484\t6.93\n"
+                 "0.923198616027832\t6.44\n0.923198623657226\t5.97\n"
+                 "0.923198638916016\t5.65\n0.923198669433594\t5.38\n"
+                 "0.92319873046875\t5.13\n0.92319921875\t4.57\n0.923203125\t3.88\n"
+                 "0.92321875\t3.37\n0.92325\t3.05\n0.9235\t2.45"},
+        PageCase{"RiseWhenTheLoadMelts", 6, 0, "10\n\n11", 0, ""}),
     fuse::testing::kCaseName);
 
 }  // namespace

@@ -362,7 +362,7 @@ EMSCRIPTEN_KEEPALIVE int page_melting_rise(unsigned material, char32_t separator
         for (int step = 0; step < 64; ++step) {
             text.clear();
             fuse::AppendGeneral(text, low + (high - low) / 2, fuse::Utf8Char(U'.'));
-            const double middle = fuse::StoreAsDouble(fuse::ReadDecimal(text).value);
+            const double middle = fuse::NearestDouble(text);
             if (!(low < middle && middle < high)) break;
             if (const std::optional<fuse::ThreeDigits> time = within100(middle)) {
                 high = middle;
