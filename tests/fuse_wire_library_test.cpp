@@ -623,12 +623,6 @@ INSTANTIATE_TEST_SUITE_P(
                                     "10.2,does not melt,,\r\n10.3,24.4,2.22,\r\n"}),
     testing::kCaseName);
 
-}  // namespace
-}  // namespace fuse::cli
-
-namespace fuse::cli {
-namespace {
-
 // One rule for every option that takes a value: it is given at most once, and its value is
 // checked where it stands, before the options are combined; a bad first value is never
 // replaced by a later one.
@@ -779,12 +773,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "1.8E308); give a thinner wire\n",
                     1}),
     testing::kCaseName);
-
-}  // namespace
-}  // namespace fuse::cli
-
-namespace fuse::cli {
-namespace {
 
 // The design for several times at once: a row per time, every material's range (a material
 // whose melting point the air reaches has no columns), or one material's with its gauges and
