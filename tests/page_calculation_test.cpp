@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"AirAboveMelting", 0, 3, "10\n232\n\n50", 4, "-209\t231.93"},
         PageCase{"AirBelowAbsoluteZero", 0, 0, "10\n-300\n\n50", 4, "-234.5\t1084.62"},
         PageCase{"LoadNotACurrent", 0, 0, "10\n\n-1\n50", 5, ""},
+        PageCase{"LoadRoundingToZero", 0, 0, "10\n\n1e-400\n50", 5, ""},
         PageCase{"Fault", 0, 0, "1e400\n\n\n50", 1, "Floating point overflow."},
         PageCase{"TemperatureUnderLoad", 4, 0, "10\n\n5", 0, "84,3 C steady"},
         PageCase{"TemperatureOfTheAir", 4, 0, "10\n\n", 0, "20 C steady"},

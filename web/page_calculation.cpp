@@ -104,7 +104,10 @@ std::optional<double> ReadCurrent(std::string_view text, bool zeroAllowed) {
     if (zeroAllowed && text.empty()) return 0.0;
     const fuse::NearestReading reading = fuse::ReadNearestDouble(text);
     const double value = reading.value;
-    if (reading.errorPos != 0 || !(value > 0 || (zeroAllowed && value == 0))) return std::nullopt;
+    // A load that is not zero but rounds to it is refused, as fuse-wire --load refuses it.
+    if (reading.errorPos != 0 || reading.underflow || !(value > 0 || (zeroAllowed && value == 0))) {
+        return std::nullopt;
+    }
     return value;
 }
 
