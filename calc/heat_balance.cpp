@@ -204,9 +204,7 @@ SteadyTemperature SteadyTemperatureAt(const HeatBalanceWire& wire, double curren
         SteadyTemperature result;
         const std::optional<int> side = SteadySide(wire, wire.diameter, current, margin, last);
         if (!side) return {};
-        const std::optional<bool> below = *side <= 0;
-        if (!below) return {};
-        result.melts = !*below;
+        result.melts = *side > 0;
         if (result.melts) return result;
         std::optional<Celsius> c = CelsiusOf(celsius, last);
         if (!c) return {};

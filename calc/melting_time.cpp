@@ -272,10 +272,6 @@ int ComparePreece(double current, double k, double d) {
     return 0;
 }
 
-bool AtOrBelowPreece(double current, double k, double d) {
-    return ComparePreece(current, k, d) <= 0;
-}
-
 namespace {
 
 // The exact comparison above, after a quick one in double where that decides.
@@ -292,7 +288,7 @@ bool Melts(const MeltingWire& w, double current) {
     if (normal && std::isnormal(square)) {
         if (const auto above = AboveOne(square, preece, kPreeceSquareBound + 1)) return *above;
     }
-    return !AtOrBelowPreece(current, w.preeceK, w.diameter);
+    return ComparePreece(current, w.preeceK, w.diameter) > 0;
 }
 
 // Whether the adiabatic time for `current` exceeds 10 s, or (`limit` 0.001) 1 ms.

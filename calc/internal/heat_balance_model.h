@@ -126,9 +126,8 @@ T EstimateOf(const HeatBalanceWire& w, double d, double load, T fault) {
     return ks * ks * loadMargin * bigP * q;
 }
 
-// I^2 <= k^2 d^3, decided exactly (melting_time.cpp): the steady melting current in 20 °C air.
-bool AtOrBelowPreece(double current, double k, double d);
-// The sign of I^2 - k^2 d^3, exactly.
+// The sign of I^2 - k^2 d^3, exactly (melting_time.cpp): against the steady melting current in
+// 20 °C air.
 int ComparePreece(double current, double k, double d);
 
 // Where a current lies against the steady melting current of the wire of diameter `d` in its
