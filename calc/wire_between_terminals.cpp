@@ -410,7 +410,7 @@ struct PlainTerms {
 // where the ends' term 1 / cosh sqrt(Y) is all that differs, which puts it above the root), kept
 // within the bracket, halving where a step leaves it; F' = (2 C' / C^2 - F) / Y with
 // C = cosh sqrt(Y) (cos sqrt(-Y) below 0).
-double SteadyMeltingSquare(const PlainTerms& t) {
+double SteadyMeltingSquare(const PlainTerms& t, double tolerance) {
     const double a0 = t.airHeat * t.g;
     const auto h = [&](double y) -> std::pair<double, double> {
         double f = 0;
@@ -438,7 +438,28 @@ double SteadyMeltingSquare(const PlainTerms& t) {
     };
     double lo = -2.4674011002723395;  // -π^2/4, where 1 / F is 0
     double hi = HUGE_VAL;
+    // The start: from the pole to Y = 10, 1 / F(Y) is close to its series at 0 to the second
+    // power, 1 + 5 Y / 12 + Y^2 / 240 (within 0.003 to Y = -2.4, 2% at Y = 10), so that h's
+    // root is near the quadratic's; beyond, the long wire's (1 / F near Y / 2).
     double y = a0 / (t.ut + t.meltAbove);
+    {
+        // 2 (θm - θt) (1 + 5 Y / 12 + Y^2 / 240) + Y ut - a0 = 0: its larger root (the vertex
+        // lies at -50 - 60 ut / (θm - θt), below the pole).
+        const double qa = t.meltAbove / 120;
+        const double qb = t.meltAbove * (5.0 / 6) + t.ut;
+        const double qc = 2 * t.meltAbove - a0;
+        const double discriminant = qb * qb - 4 * qa * qc;
+        if (discriminant >= 0 && qa > 0) {
+            // The larger root, without cancellation: 2 c / (-b - sqrt(D)).
+            const double root = -2 * qc / (qb + std::sqrt(discriminant));
+            if (root < 10 && root > lo) y = root;
+        }
+    }
+    // Until a step below 10^-12 of Y, or one of Newton's below `tolerance` times the square's
+    // own scale, X P G = p um G - Y. h is smooth and nearly linear, so that its error after a
+    // step of Newton's is of the order of h'' / h' times the step's square: after a step below
+    // 10^-3 of the scale, the square is within about 10^-7 of itself, less than three digits
+    // need (a digit that an estimate misses costs a decision more, not a wrong answer).
     for (int i = 0; i < 100; ++i) {
         const auto [value, slope] = h(y);
         if (value < 0) {
@@ -447,8 +468,12 @@ double SteadyMeltingSquare(const PlainTerms& t) {
             hi = y;
         }
         double next = slope > 0 ? y - value / slope : HUGE_VAL;
-        if (!(next > lo && next < hi)) next = std::isfinite(hi) ? (lo + hi) / 2 : 2 * std::fabs(y) + 1;
-        if (std::fabs(next - y) <= 1e-12 * std::fabs(y) + 1e-300) {
+        const bool newton = next > lo && next < hi;
+        if (!newton) next = std::isfinite(hi) ? (lo + hi) / 2 : 2 * std::fabs(y) + 1;
+        const double step = std::fabs(next - y);
+        const double scale = t.pUm * t.g - next;
+        if (step <= 1e-12 * std::fabs(y) + 1e-300 ||
+            (newton && scale < HUGE_VAL && step <= tolerance * scale)) {
             y = next;
             break;
         }
@@ -580,8 +605,14 @@ double PlainMeltingTime(const PlainTransient& plain, double from) {
             hi = s;
         }
         double next = slope > 0 ? s - margin / slope : HUGE_VAL;
-        if (!(next > lo && next < hi)) next = std::isfinite(hi) ? (lo + hi) / 2 : lo + 1;
-        if (std::fabs(next - s) < 1e-11 * (1 + std::fabs(s))) return std::exp(next);
+        const bool newton = next > lo && next < hi;
+        if (!newton) next = std::isfinite(hi) ? (lo + hi) / 2 : lo + 1;
+        // A step of Newton's below 10^-3 in ln t leaves the time within about 10^-6 of itself
+        // (the steps shrink quadratically): enough for an estimate of three digits.
+        if (std::fabs(next - s) < 1e-11 * (1 + std::fabs(s)) ||
+            (newton && std::fabs(next - s) < 1e-3)) {
+            return std::exp(next);
+        }
         s = next;
     }
     return std::exp(s);
@@ -596,16 +627,23 @@ Bounded<T> Halfway(long long m, int side, int n) {
 // Three digits m 10^n of a positive root from its estimate, where `below(m, n)` tells whether
 // the root lies above (m - 1/2) 10^n and above (m + 1/2) 10^n, both decided in one attempt;
 // moved a step where it does not lie between. Where the estimate is not a positive number (a
-// plain double computation beyond its range) the start is `hint`, and where a few steps do not
-// reach the root, a search by decades and then by halving finds it from the decisions alone.
-template <class Below>
-ThreeDigits DigitsAround(double root, ThreeDigits hint, Below below) {
-    int n = hint.exponent;
-    long long m = hint.digits;
+// plain double computation beyond its range) the start is `hint()`, and where a few steps do
+// not reach the root, a search by decades and then by halving finds it from the decisions
+// alone.
+template <class Hint, class Below>
+ThreeDigits DigitsAround(double root, Hint hint, Below below) {
+    int n = 0;
+    long long m = 0;
     if (root > 0 && std::isfinite(root) && root >= 1e-300) {
         n = static_cast<int>(std::floor(std::log10(root))) - 2;
-        m = std::llround(root / std::pow(10.0, n));
-    } else if (m < 100 || m > 999) {
+        // The nearest three digits, or near them: the decisions below settle which.
+        m = std::llround(n > 22 || n < -22 ? root / std::pow(10.0, n)
+                         : n >= 0          ? root / kTenToThe[n]
+                                           : root * kTenToThe[-n]);
+    } else if (const ThreeDigits start = hint(); start.digits >= 100 && start.digits <= 999) {
+        n = start.exponent;
+        m = start.digits;
+    } else {
         m = 100;
         n = 0;
     }
@@ -672,8 +710,8 @@ ThreeDigits SteadyMeltingCurrentAt(const TerminalWire& w, double d) {
     // The long wire's as the start where the plain root fails.
     HeatBalanceWire longWire = w.wire;
     longWire.diameter = d;
-    return DigitsAround(std::sqrt(SteadyMeltingSquare(plain)), SteadyMeltingCurrent(longWire),
-                        [&](long long m, int n) {
+    return DigitsAround(std::sqrt(SteadyMeltingSquare(plain, 1e-3)),
+                        [&] { return SteadyMeltingCurrent(longWire); }, [&](long long m, int n) {
         // Carried (at or below the steady melting current) at each half-way point.
         return Decide([&](auto tag, bool last) -> std::optional<std::pair<bool, bool>> {
             using T = decltype(tag);
@@ -714,26 +752,58 @@ Bounded<T> LeastTime(const TerminalTerms<T>& t, const SteadyMiddle<T>& load, Bou
     return AdiabaticProduct(t, load) / square;
 }
 
-// The estimate of a time whose least time is known, for a carried load and a fault that melts.
+// The wire's terms and the transient from the load to the fault, in one format.
+template <class T>
+struct TransientTerms {
+    TerminalTerms<T> t;
+    Transient<T> r;
+};
+
+template <class T>
+TransientTerms<T> TransientTermsOf(const TerminalWire& w, double d, double load, double fault) {
+    TransientTerms<T> x;
+    x.t = TerminalTermsOf(w, Exact<T>(d));
+    x.r = TransientOf(x.t, Exact<T>(load), Exact<T>(fault));
+    return x;
+}
+
+// The transient's terms for an attempt in T: in double those already computed (the same
+// values: each attempt computes them alike), in the wider formats afresh into `own`.
+template <class T>
+const TransientTerms<T>& TermsFor(const TransientTerms<double>& inDouble,
+                                  std::optional<TransientTerms<T>>& own, const TerminalWire& w,
+                                  double d, double load, double fault) {
+    if constexpr (std::is_same_v<T, double>) {
+        return inDouble;
+    } else {
+        own = TransientTermsOf<T>(w, d, load, fault);
+        return *own;
+    }
+}
+
+// The estimate of a time whose least time is known, for a carried load and a fault that melts;
+// `inDouble`, the transient's terms in double.
 void EstimateTime(HeatBalanceTime& result, const TerminalWire& w, double d, double load,
-                  double fault) {
+                  double fault, const TransientTerms<double>& inDouble) {
     const auto meltedBy = [&](double seconds) {
         return Decide([&](auto tag, bool last) -> std::optional<bool> {
             using T = decltype(tag);
-            const TerminalTerms<T> t = TerminalTermsOf(w, Exact<T>(d));
-            const Transient<T> r = TransientOf(t, Exact<T>(load), Exact<T>(fault));
-            return MeltedBy(t, r, Exact<T>(seconds), last);
+            std::optional<TransientTerms<T>> own;
+            const TransientTerms<T>& x = TermsFor(inDouble, own, w, d, load, fault);
+            return MeltedBy(x.t, x.r, Exact<T>(seconds), last);
         });
     };
     const double leastSeconds = InDouble(result.leastTime);
-    const PlainTransient plain(PlainTerms(TerminalTermsOf(w, Exact<double>(d))), load, fault);
+    const PlainTransient plain(PlainTerms(inDouble.t), load, fault);
     const double time = PlainMeltingTime(plain, leastSeconds * 0.995);
-    result.estimate = DigitsAround(time, result.leastTime, [&](long long m, int n) {
+    result.estimate = DigitsAround(time, [&] { return result.leastTime; }, [&](long long m, int n) {
         // Below the time: not melted by then, at each half-way point.
         return Decide([&](auto tag, bool last) -> std::optional<std::pair<bool, bool>> {
             using T = decltype(tag);
-            const TerminalTerms<T> t = TerminalTermsOf(w, Exact<T>(d));
-            const Transient<T> r = TransientOf(t, Exact<T>(load), Exact<T>(fault));
+            std::optional<TransientTerms<T>> own;
+            const TransientTerms<T>& x = TermsFor(inDouble, own, w, d, load, fault);
+            const TerminalTerms<T>& t = x.t;
+            const Transient<T>& r = x.r;
             const std::optional<bool> below = MeltedBy(t, r, Halfway<T>(m, -1, n), last);
             if (!below) return std::nullopt;
             const std::optional<bool> above = MeltedBy(t, r, Halfway<T>(m, 1, n), last);
@@ -805,6 +875,8 @@ HeatBalanceTime TimeToMeltBetween(const TerminalWire& w, double load, double fau
         ThreeDigits least{};
         bool leastOut = false;
     };
+    // The transient's terms in double, kept from the first attempt where it gets that far.
+    std::optional<TransientTerms<double>> inDouble;
     const Start start = Decide([&](auto tag, bool last) -> std::optional<Start> {
         using T = decltype(tag);
         const TerminalTerms<T> t = TerminalTermsOf(w, Exact<T>(d));
@@ -814,8 +886,16 @@ HeatBalanceTime TimeToMeltBetween(const TerminalWire& w, double load, double fau
         if (!loadSide) return std::nullopt;
         r.loadSide = *loadSide;
         if (r.loadSide > 0 || !(fault > load)) return r;
-        const std::optional<int> faultSide =
-            MiddleSide(t, SteadyMiddleOf(t, Exact<T>(fault)), last);
+        const SteadyMiddle<T> atFault = SteadyMiddleOf(t, Exact<T>(fault));
+        if constexpr (std::is_same_v<T, double>) {
+            inDouble.emplace();
+            inDouble->t = t;
+            inDouble->r.load = atLoad;
+            inDouble->r.fault = atFault;
+            inDouble->r.squares =
+                (Exact<T>(fault) - Exact<T>(load)) * (Exact<T>(fault) + Exact<T>(load));
+        }
+        const std::optional<int> faultSide = MiddleSide(t, atFault, last);
         if (!faultSide) return std::nullopt;
         r.faultSide = *faultSide;
         if (r.faultSide <= 0 || r.loadSide == 0) return r;
@@ -843,7 +923,8 @@ HeatBalanceTime TimeToMeltBetween(const TerminalWire& w, double load, double fau
     }
     result.leastTime = start.least;
     result.leastTimeOutOfRange = start.leastOut;
-    EstimateTime(result, w, d, load, fault);
+    if (!inDouble) inDouble = TransientTermsOf<double>(w, d, load, fault);
+    EstimateTime(result, w, d, load, fault, *inDouble);
     return result;
 }
 
@@ -874,7 +955,8 @@ HeatBalanceCurrent CurrentToMeltWithinBetween(const TerminalWire& w, double load
     // The root: the current whose middle reaches the melting point at the time, above the
     // steady melting current; in q = ln(I^2 - I_s^2).
     const PlainTerms plain(TerminalTermsOf(w, Exact<double>(d)));
-    const double steadySquare = SteadyMeltingSquare(plain);
+    // To double's precision: the root below is sought above it.
+    const double steadySquare = SteadyMeltingSquare(plain, 0);
     const double adiabatic = InDouble(result.leastCurrent);
     const auto margin = [&](double q) {
         const double current = std::sqrt(steadySquare + std::exp(q));
@@ -902,9 +984,11 @@ HeatBalanceCurrent CurrentToMeltWithinBetween(const TerminalWire& w, double load
     };
     // The long wire's answer as the start where the plain root fails (its current is a little
     // lower: a short wire needs more).
-    const HeatBalanceCurrent longWire = CurrentToMeltWithin(w.wire, load, seconds);
-    const ThreeDigits hint =
-        longWire.loadMelts || longWire.loadAtMeltingPoint ? result.leastCurrent : longWire.estimate;
+    const auto hint = [&] {
+        const HeatBalanceCurrent longWire = CurrentToMeltWithin(w.wire, load, seconds);
+        return longWire.loadMelts || longWire.loadAtMeltingPoint ? result.leastCurrent
+                                                                 : longWire.estimate;
+    };
     result.estimate = DigitsAround(current, hint, [&](long long m, int n) {
         return Decide([&](auto tag, bool last) -> std::optional<std::pair<bool, bool>> {
             using T = decltype(tag);

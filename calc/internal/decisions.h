@@ -75,14 +75,19 @@ std::optional<bool> Positive(Bounded<T> x, bool last) {
     return std::nullopt;
 }
 
+// 10^0 to 10^22, each exact in double.
+inline constexpr double kTenToThe[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // 10^n as a Bounded value, by exact powers of ten up to 10^22.
 template <class T>
 Bounded<T> PowerOfTen(int n) {
     Bounded<T> p = Exact<T>(1.0);
     for (; n > 22; n -= 22) p = p * Exact<T>(1e22);
     for (; n < -22; n += 22) p = p / Exact<T>(1e22);
-    if (n > 0) p = p * Exact<T>(std::pow(10.0, n));  // 10^n exact in double for n <= 22
-    if (n < 0) p = p / Exact<T>(std::pow(10.0, -n));
+    if (n > 0) p = p * Exact<T>(kTenToThe[n]);
+    if (n < 0) p = p / Exact<T>(kTenToThe[-n]);
     return p;
 }
 
