@@ -133,7 +133,7 @@ std::optional<int> MiddleSide(const TerminalTerms<T>& t, const SteadyMiddle<T>& 
 template <class T>
 std::optional<int> SideAt(const TerminalWire& w, double d, Bounded<T> current, bool last) {
     const TerminalTerms<T> t = TerminalTermsOf(w, Exact<T>(d));
-    return MiddleSide(t, SteadyMiddleOf(t, current), last);
+    return MiddleSide(t, SteadyMiddleOf(t, current, true), last);
 }
 
 // The decided side of a current.
@@ -155,7 +155,7 @@ template <class T>
 Transient<T> TransientOf(const TerminalTerms<T>& t, Bounded<T> load, Bounded<T> fault) {
     Transient<T> r;
     r.load = SteadyMiddleOf(t, load);
-    r.fault = SteadyMiddleOf(t, fault);
+    r.fault = SteadyMiddleOf(t, fault, true);  // the rise where the modes need it
     r.squares = (fault - load) * (fault + load);
     return r;
 }
@@ -163,7 +163,7 @@ Transient<T> TransientOf(const TerminalTerms<T>& t, Bounded<T> load, Bounded<T> 
 // The middle's margin w(0, t) - (θm - θt) at `seconds`, with the form's bound (the tail or the
 // ends' term) in its relative bound; nothing where neither form's bound is small enough.
 template <class T>
-std::optional<Bounded<T>> MarginAt(const TerminalTerms<T>& t, const Transient<T>& r,
+std::optional<Bounded<T>> MarginAt(const TerminalTerms<T>& t, Transient<T>& r,
                                    Bounded<T> seconds) {
     const T u = kUnitRoundoff<T>;
     const Bounded<T> tau = seconds / t.scale;
@@ -226,6 +226,7 @@ std::optional<Bounded<T>> MarginAt(const TerminalTerms<T>& t, const Transient<T>
         return Bounded<T>{static_cast<T>(1e300), 0};
     }
     if (!r.fault.formal) return std::nullopt;
+    if (!r.fault.riseDone) AddRise(t, r.fault);
     const Bounded<T> q = ExpOf(-(t.omega * tau));
     const Bounded<T> q8 = [&] {
         const Bounded<T> q2 = q * q;
@@ -256,10 +257,18 @@ std::optional<Bounded<T>> MarginAt(const TerminalTerms<T>& t, const Transient<T>
             // the 1.5 covers); the geometric ratio beyond it is `step`.
             const Wide next2 = next * next;
             const Wide qm = static_cast<Wide>(power.v);
+            const Wide ratio = 1 - static_cast<Wide>(step.v);
+            // First without a quotient: the tail below, times the denominators, against the
+            // tolerance times them (well above, as in nearly every mode but the last, is enough
+            // to go on); the tail itself, for the bound, only where it may be small enough.
+            const Wide scaledTail = frontD * 4 * (airHeat + ut * omega * next2) * qm * Wide(1.5);
+            if (!(scaledTail <= 2 * tolerance * (omega * omega * next2 * next2 * next) * ratio)) {
+                continue;
+            }
             const Wide tail = frontD * 4 *
                               (airHeat / (omega * omega * next2 * next2 * next) +
                                ut / (omega * next2 * next)) *
-                              qm / (1 - static_cast<Wide>(step.v)) * Wide(1.5);
+                              qm / ratio * Wide(1.5);
             if (tail <= tolerance) {
                 const Bounded<T> value = r.fault.rise - front * sum - t.meltAboveTerminals;
                 return withAbsolute(value, tail);
@@ -338,7 +347,7 @@ std::optional<Bounded<T>> MarginByModes(const TerminalTerms<T>& t, const Transie
 // by the quick forms, else by the modes without the fault's steady state; at the last attempt,
 // the sign as computed.
 template <class T>
-std::optional<bool> MeltedBy(const TerminalTerms<T>& t, const Transient<T>& r, Bounded<T> seconds,
+std::optional<bool> MeltedBy(const TerminalTerms<T>& t, Transient<T>& r, Bounded<T> seconds,
                              bool last) {
     std::optional<Bounded<T>> margin = MarginAt(t, r, seconds);
     if (margin && !Finite(*margin)) margin.reset();
@@ -720,10 +729,10 @@ ThreeDigits SteadyMeltingCurrentAt(const TerminalWire& w, double d) {
                 return std::nullopt;
             }
             const std::optional<int> below =
-                MiddleSide(t, SteadyMiddleOf(t, Halfway<T>(m, -1, n)), last);
+                MiddleSide(t, SteadyMiddleOf(t, Halfway<T>(m, -1, n), true), last);
             if (!below) return std::nullopt;
             const std::optional<int> above =
-                MiddleSide(t, SteadyMiddleOf(t, Halfway<T>(m, 1, n)), last);
+                MiddleSide(t, SteadyMiddleOf(t, Halfway<T>(m, 1, n), true), last);
             if (!above) return std::nullopt;
             return std::pair<bool, bool>{*below <= 0, *above <= 0};
         });
@@ -768,11 +777,11 @@ TransientTerms<T> TransientTermsOf(const TerminalWire& w, double d, double load,
 }
 
 // The transient's terms for an attempt in T: in double those already computed (the same
-// values: each attempt computes them alike), in the wider formats afresh into `own`.
+// values: each attempt computes them alike, and the fault's rise, once one needs it, stays), in
+// the wider formats afresh into `own`.
 template <class T>
-const TransientTerms<T>& TermsFor(const TransientTerms<double>& inDouble,
-                                  std::optional<TransientTerms<T>>& own, const TerminalWire& w,
-                                  double d, double load, double fault) {
+TransientTerms<T>& TermsFor(TransientTerms<double>& inDouble, std::optional<TransientTerms<T>>& own,
+                            const TerminalWire& w, double d, double load, double fault) {
     if constexpr (std::is_same_v<T, double>) {
         return inDouble;
     } else {
@@ -784,12 +793,12 @@ const TransientTerms<T>& TermsFor(const TransientTerms<double>& inDouble,
 // The estimate of a time whose least time is known, for a carried load and a fault that melts;
 // `inDouble`, the transient's terms in double.
 void EstimateTime(HeatBalanceTime& result, const TerminalWire& w, double d, double load,
-                  double fault, const TransientTerms<double>& inDouble) {
+                  double fault, TransientTerms<double> inDouble) {
     const auto meltedBy = [&](double seconds) {
         return Decide([&](auto tag, bool last) -> std::optional<bool> {
             using T = decltype(tag);
             std::optional<TransientTerms<T>> own;
-            const TransientTerms<T>& x = TermsFor(inDouble, own, w, d, load, fault);
+            TransientTerms<T>& x = TermsFor(inDouble, own, w, d, load, fault);
             return MeltedBy(x.t, x.r, Exact<T>(seconds), last);
         });
     };
@@ -801,9 +810,9 @@ void EstimateTime(HeatBalanceTime& result, const TerminalWire& w, double d, doub
         return Decide([&](auto tag, bool last) -> std::optional<std::pair<bool, bool>> {
             using T = decltype(tag);
             std::optional<TransientTerms<T>> own;
-            const TransientTerms<T>& x = TermsFor(inDouble, own, w, d, load, fault);
+            TransientTerms<T>& x = TermsFor(inDouble, own, w, d, load, fault);
             const TerminalTerms<T>& t = x.t;
-            const Transient<T>& r = x.r;
+            Transient<T>& r = x.r;
             const std::optional<bool> below = MeltedBy(t, r, Halfway<T>(m, -1, n), last);
             if (!below) return std::nullopt;
             const std::optional<bool> above = MeltedBy(t, r, Halfway<T>(m, 1, n), last);
@@ -827,6 +836,32 @@ void EstimateTime(HeatBalanceTime& result, const TerminalWire& w, double d, doub
     } else {
         result.estimateOutOfRange = false;
     }
+}
+
+// Where an increasing plain function f of x = ln h crosses 0, h a diameter in hundredths, by
+// the secant method from the diameter `start`, the second point by the slope `slope` that f
+// nearly has where it is known, else 5% below. A hint for the search only: `start` where a plain value fails, and the steps kept
+// within half a unit of x.
+template <class F>
+double PlainDiameter(F f, double start, double slope) {
+    if (!(start > 0) || !std::isfinite(start)) return start;
+    double x0 = std::log(start);
+    double f0 = f(x0);
+    if (!(std::fabs(f0) < 1e200)) return start;
+    double x1 = x0 + (slope > 0 ? std::clamp(-f0 / slope, -0.5, 0.5) : -0.05);
+    for (int i = 0; i < 8; ++i) {
+        const double f1 = f(x1);
+        if (!(std::fabs(f1) < 1e200)) return start;
+        if (f1 == f0) break;
+        const double step = std::clamp(f1 * (x1 - x0) / (f1 - f0), -0.5, 0.5);
+        x0 = x1;
+        f0 = f1;
+        x1 -= step;
+        // The secant's steps shrink faster than linearly: after one below 2 10^-3, x is within
+        // about 10^-4, a small part of a hundredth at the diameters that a hundredth resolves.
+        if (std::fabs(step) < 2e-3) break;
+    }
+    return std::exp(x1);
 }
 
 }  // namespace
@@ -886,7 +921,7 @@ HeatBalanceTime TimeToMeltBetween(const TerminalWire& w, double load, double fau
         if (!loadSide) return std::nullopt;
         r.loadSide = *loadSide;
         if (r.loadSide > 0 || !(fault > load)) return r;
-        const SteadyMiddle<T> atFault = SteadyMiddleOf(t, Exact<T>(fault));
+        const SteadyMiddle<T> atFault = SteadyMiddleOf(t, Exact<T>(fault), true);
         if constexpr (std::is_same_v<T, double>) {
             inDouble.emplace();
             inDouble->t = t;
@@ -974,10 +1009,10 @@ HeatBalanceCurrent CurrentToMeltWithinBetween(const TerminalWire& w, double load
         const Bounded<T> i = Halfway<T>(m, side, n);
         if (!NormalNonzero(i)) return std::nullopt;
         const std::optional<int> steady =
-            MiddleSide(t, SteadyMiddleOf(t, i), last);
+            MiddleSide(t, SteadyMiddleOf(t, i, true), last);
         if (!steady) return std::nullopt;
         if (*steady <= 0) return true;
-        const Transient<T> r = TransientOf(t, Exact<T>(load), i);
+        Transient<T> r = TransientOf(t, Exact<T>(load), i);
         const std::optional<bool> melted = MeltedBy(t, r, Exact<T>(seconds), last);
         if (!melted) return std::nullopt;
         return !*melted;
@@ -1029,24 +1064,47 @@ std::optional<WireDesign> DesignWireBetween(double preeceK, const AdiabaticConst
                 return *side <= 0;
             });
         },
+        // The load's side, the fault's and the time, in one attempt on the same terms.
         [&](std::int64_t h) {
             const double d = HundredthsInMm(h);
-            const int loadSide = SideOf(*base, d, load);
-            if (loadSide >= 0) return true;  // the load melts it, or holds it at its melting point
-            if (SideOf(*base, d, fault) <= 0) return false;
             return Decide([&](auto tag, bool last) -> std::optional<bool> {
                 using T = decltype(tag);
                 const TerminalTerms<T> t = TerminalTermsOf(*base, Exact<T>(d));
-                const Transient<T> r = TransientOf(t, Exact<T>(load), Exact<T>(fault));
+                Transient<T> r;
+                r.load = SteadyMiddleOf(t, Exact<T>(load));
+                const std::optional<int> loadSide = MiddleSide(t, r.load, last);
+                if (!loadSide) return std::nullopt;
+                // The load melts it, or holds it at its melting point.
+                if (*loadSide >= 0) return true;
+                r.fault = SteadyMiddleOf(t, Exact<T>(fault), true);
+                const std::optional<int> faultSide = MiddleSide(t, r.fault, last);
+                if (!faultSide) return std::nullopt;
+                if (*faultSide <= 0) return false;
+                r.squares = (Exact<T>(fault) - Exact<T>(load)) * (Exact<T>(fault) + Exact<T>(load));
                 return MeltedBy(t, r, Exact<T>(seconds), last);
             });
         },
         [&](std::int64_t h) { return TimeToMeltBetween(wireOf(h), load, fault); },
         [&](std::int64_t h) { return MiddleTemperatureAt(wireOf(h), load); },
     };
-    // The long wire's diameters as hints: a wire between terminals carries more, and melts later.
-    return SearchDesign(model, SmallestCarrying(longWire, load, fusingFactor) * 100,
-                        TimeDiameter(longWire, load, fault, seconds) * 100);
+    // The hints: the diameters at which the plain model's steady melting current is the fused
+    // current and its middle reaches the melting point at the time, from the long wire's (a
+    // wire between terminals carries more, and melts later).
+    const auto plainAt = [&](double x) {
+        return PlainTerms(TerminalTermsOf(wireOf(1), Exact<double>(std::exp(x) / 100)));
+    };
+    const double fused = fusingFactor * load;
+    const double smallest = PlainDiameter(
+        [&](double x) {
+            return std::log(SteadyMeltingSquare(plainAt(x), 1e-3) / (fused * fused));
+        },
+        SmallestCarrying(longWire, load, fusingFactor) * 100, 3);
+    const double largest = PlainDiameter(
+        [&](double x) {
+            return -PlainTransient(plainAt(x), load, fault).MarginAndSlope(seconds).first;
+        },
+        TimeDiameter(longWire, load, fault, seconds) * 100, 0);
+    return SearchDesign(model, smallest, largest);
 }
 
 std::vector<double> SteadyProfile(const TerminalWire& w, double current, int points) {

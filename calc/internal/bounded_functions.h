@@ -4,7 +4,9 @@
 // with bounds of their own error, for the wire between terminals (terminal_wire_model.h). As
 // everywhere in the decided answers, only +, -, *, / and exact scalings by powers of two enter.
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "bounded.h"
@@ -12,9 +14,14 @@
 
 namespace fuse {
 
-// 2^n exactly in T, within T's range.
+// 2^n exactly in T, within T's range: in double, from its bits where it is a normal number.
 template <class T>
 T PowerOfTwo(int n) {
+    if constexpr (std::is_same_v<T, double>) {
+        if (n >= -1022 && n <= 1023) {
+            return std::bit_cast<double>(static_cast<std::uint64_t>(n + 1023) << 52);
+        }
+    }
     T p = 1;
     for (; n > 1000; n -= 1000) p *= static_cast<T>(0x1p1000);
     for (; n < -1000; n += 1000) p *= static_cast<T>(0x1p-1000);
@@ -60,7 +67,10 @@ Bounded<T> ExpOf(Bounded<T> x) {
     }
     if (x.v < -kLimit) return {static_cast<T>(0.0), static_cast<T>(0.0)};
     const double xd = static_cast<double>(x.v);
-    const int n = static_cast<int>(std::lround(xd * 1.4426950408889634));
+    // n nearest x / ln 2, rounding half away from 0 (a sum a tie away from .5 may round to the
+    // next n: r is then still within ln 2 / 2 of 0, below 0.35).
+    const double ratio = xd * 1.4426950408889634;
+    const int n = static_cast<int>(ratio + (ratio >= 0 ? 0.5 : -0.5));
     const T r = x.v - static_cast<T>(n) * Ln2<T>();
     constexpr int kTerms = kSignificandBits<T> > 64 ? 26 : kSignificandBits<T> > 53 ? 17 : 15;
     const T* c = kSeriesTables<T>.factorial;

@@ -67,6 +67,8 @@ Bounded<T> SourceTerm(const TerminalTerms<T>& t, Bounded<T> current) {
 // pole where C = 0. Above Y = 2, C from exp (no cancellation: 1 - 1/C is above 1/2); below,
 // the series of C and S. `formal` is false where Y is beyond the series' range (below -400): no
 // formal rise is computed there. `exists` is the sign of Y + π^2/4 (nothing where unknown).
+// Where the steady state is known not to exist, the side needs no rise: asked with `lazy`, C and
+// the rise are left to AddRise, for the transient that needs them (`riseDone` false until then).
 template <class T>
 struct SteadyMiddle {
     Bounded<T> energy;  // E
@@ -78,19 +80,14 @@ struct SteadyMiddle {
     bool beyondExp = false;  // 1 / C below every precision here: the long wire's steady state
     Bounded<T> rise;    // u_mid - ut, where formal
     bool formal = true;
+    bool riseDone = false;
     std::optional<bool> exists;
 };
 
+// C, 1 / C and the rise of a steady middle whose E, Y and source are known.
 template <class T>
-SteadyMiddle<T> SteadyMiddleOf(const TerminalTerms<T>& t, Bounded<T> current) {
-    SteadyMiddle<T> s;
-    s.longMargin = SteadyMargin(t.wire, current);
-    const Bounded<T> energy = SteadyDenominator(t.wire, s.longMargin);
-    s.energy = energy;
-    s.source = SourceTerm(t, current);
-    s.y = energy * t.g;
-    const Bounded<T> beyondPole = s.y + t.quarterPiSquare;
-    if (SignKnown(beyondPole)) s.exists = beyondPole.v > 0;
+void AddRise(const TerminalTerms<T>& t, SteadyMiddle<T>& s) {
+    s.riseDone = true;
     Bounded<T> f;
     // Beyond exp's range 1 / C is below 10^-304 of the rest: an exact 0, an error that no
     // answer here can see.
@@ -112,9 +109,27 @@ SteadyMiddle<T> SteadyMiddleOf(const TerminalTerms<T>& t, Bounded<T> current) {
         f = half * half * s.invC;
     } else {
         s.formal = false;
-        return s;
+        return;
     }
     s.rise = s.source * t.g * f * Exact<T>(0.5);
+}
+
+template <class T>
+SteadyMiddle<T> SteadyMiddleOf(const TerminalTerms<T>& t, Bounded<T> current, bool lazy = false) {
+    SteadyMiddle<T> s;
+    s.longMargin = SteadyMargin(t.wire, current);
+    const Bounded<T> energy = SteadyDenominator(t.wire, s.longMargin);
+    s.energy = energy;
+    s.source = SourceTerm(t, current);
+    s.y = energy * t.g;
+    const Bounded<T> beyondPole = s.y + t.quarterPiSquare;
+    if (SignKnown(beyondPole)) s.exists = beyondPole.v > 0;
+    s.formal = s.y.v >= -400;  // as AddRise finds it
+    if (lazy && s.exists && !*s.exists) {
+        s.c = s.invC = s.rise = Exact<T>(0.0);
+        return s;
+    }
+    AddRise(t, s);
     return s;
 }
 
