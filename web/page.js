@@ -24,27 +24,63 @@ const kBadNumber = 6;
 const kBadLength = 7;
 const kBadTerminals = 8;
 
-const calculation = createCalculation().then((module) => {
-    // Calls one entry point with `text` as its input; {text} and its status as flags.
-    return (entry, text, ...args) => {
-        const bytes = encoder.encode(text);
-        const at = module._page_input(bytes.length);
-        // page_input may grow the module's memory, which detaches the old buffer and gives
-        // HEAPU8 a new view: the view is taken only after the call.
-        module.HEAPU8.set(bytes, at);
-        const status = module[entry](...args);
-        const size = module._page_output_size();
-        const start = module._page_output();
-        const answer = decoder.decode(module.HEAPU8.subarray(start, start + size));
-        if (![kAnswered, kFault, kNoWire, kBadLoad, kBadNumber, kBadLength, kBadTerminals]
-            .includes(status)) {
-            throw new Error(`${entry}: status ${status}`);
-        }
-        return { text: answer, fault: status === kFault, noWire: status === kNoWire,
-            badLoad: status === kBadLoad, badNumber: status === kBadNumber,
-            badEnds: status === kBadLength || status === kBadTerminals };
-    };
-});
+// Calls one entry point of `module` with `text` as its input; {text} and its status as flags.
+const callerOf = (module) => (entry, text, ...args) => {
+    const bytes = encoder.encode(text);
+    const at = module._page_input(bytes.length);
+    // page_input may grow the module's memory, which detaches the old buffer and gives
+    // HEAPU8 a new view: the view is taken only after the call.
+    module.HEAPU8.set(bytes, at);
+    const status = module[entry](...args);
+    const size = module._page_output_size();
+    const start = module._page_output();
+    const answer = decoder.decode(module.HEAPU8.subarray(start, start + size));
+    if (![kAnswered, kFault, kNoWire, kBadLoad, kBadNumber, kBadLength, kBadTerminals]
+        .includes(status)) {
+        throw new Error(`${entry}: status ${status}`);
+    }
+    return { text: answer, fault: status === kFault, noWire: status === kNoWire,
+        badLoad: status === kBadLoad, badNumber: status === kBadNumber,
+        badEnds: status === kBadLength || status === kBadTerminals };
+};
+
+// The calculation: the module loaded at once answers everything but a wire with a length
+// between its terminals, which it leaves to the larger module loaded the first time a length
+// is entered (most visits never enter one). That one answers everything, and is used for all
+// answers once it is there. Where it cannot be loaded (offline, before it was ever used
+// online), the length's field says so and the wire is a long one. The browser keeps a module
+// that failed to load as failed: a reload tries again.
+const calculation = createCalculation().then(callerOf);
+let lengthCalculation = null;
+let lengthUnavailable = false;
+const withLength = () => (lengthCalculation ??= import('./page_calculation_length.js')
+    .then((module) => module.default()).then(callerOf)
+    .catch((error) => {
+        lengthCalculation = null;
+        throw error;
+    }));
+
+// The calculation for the length field's text. The page is marked busy (aria-busy) while the
+// larger module loads, until the answer that waits for it is shown.
+let loading = 0;
+function calculationNow() {
+    return !lengthCalculation && !$('length').value ? calculation : calculationWithLength();
+}
+
+async function calculationWithLength() {
+    document.querySelector('main').setAttribute('aria-busy', 'true');
+    ++loading;
+    try {
+        const call = await withLength();
+        lengthUnavailable = false;
+        return call;
+    } catch {
+        lengthUnavailable = true;
+        return calculation;
+    } finally {
+        if (--loading === 0) document.querySelector('main').removeAttribute('aria-busy');
+    }
+}
 
 const $ = (id) => document.getElementById(id);
 const radios = [...document.querySelectorAll('input[name="material"]')];
@@ -485,6 +521,8 @@ function applyEnds(call, { design = true } = {}) {
         const answer = call('_page_check_number', length, 0, 1);
         if (answer.fault || answer.badNumber) {
             wrong.push(['length', () => fieldWords('length', 'input.length')]);
+        } else if (lengthUnavailable) {
+            wrong.push(['length', () => fieldWords('length', 'input.lengthUnavailable')]);
         }
     }
     if (terminals) {
@@ -596,7 +634,7 @@ function calculateMeltingCurrent(call) {
 function onSubmit(form, handler) {
     form.addEventListener('submit', async (event) => {
         event.preventDefault();
-        handler(await calculation);
+        handler(await calculationNow());
     });
 }
 onSubmit($('diameter-form'), calculateDiameter);
@@ -700,7 +738,7 @@ for (const radio of radios) {
     radio.addEventListener('change', async () => {
         shown.material = checkedMaterial().value;
         keepInAddress();
-        showRatings(await calculation);
+        showRatings(await calculationNow());
         showDesign();
     });
 }
@@ -713,12 +751,12 @@ if (addressMaterial) addressMaterial.checked = true;
 // The page answers first: the wire's curve and the ratings table, further down, are drawn after
 // the address's answers, in a task of their own, and the document is marked ready when they are
 // there.
-calculation.then((call) => {
+for (const id of ['length', 'terminals']) {
+    if (query.get(id)) $(id).value = query.get(id);
+}
+if (query.get('terminals')) $('terminals-details').open = true;
+calculationNow().then((call) => {
     try {
-        for (const id of ['length', 'terminals']) {
-            if (query.get(id)) $(id).value = query.get(id);
-        }
-        if (query.get('terminals')) $('terminals-details').open = true;
         applyEnds(call);
         for (const id of ['fault', 'load']) {
             if (query.get(id)) {

@@ -4,6 +4,11 @@
 // a status with its message as the text, so that no exception crosses into JavaScript.
 // JavaScript only moves text in and out: every result text, with the decimal separator
 // JavaScript passes, is written here by the calculation's own code.
+//
+// Built twice: FUSE_PAGE_WIRE_LENGTH 0 gives the module the page loads at once, which answers
+// for the long wire and refuses a length (kLengthElsewhere); 1 gives the one the page loads
+// when a length is first entered, which answers everything. A length roughly doubles the
+// module, and most visits never enter one.
 
 #include <emscripten/emscripten.h>
 
@@ -35,6 +40,9 @@
 
 namespace {
 
+// Whether this module answers for a wire between its terminals (above).
+constexpr bool kWireLength = FUSE_PAGE_WIRE_LENGTH;
+
 // One page, one thread: a call's input and output live here until the next call.
 std::string input;
 std::string output;
@@ -49,6 +57,7 @@ enum Status : int {
     kBadNumber = 6,
     kBadLength = 7,
     kBadTerminals = 8,
+    kLengthElsewhere = 9,  // a length given to the module built without the wire's ends
 };
 
 // The window's error report shows the message as a sentence.
@@ -239,6 +248,10 @@ std::optional<LoadedWire> WireOfInput(unsigned material, int& status) {
     const std::optional<Ends> ends = EndsOfInput(material, wire->air, status);
     if (!ends) return std::nullopt;
     std::optional<fuse::TerminalWire> between;
+    if (ends->length && !kWireLength) {
+        status = kLengthElsewhere;
+        return std::nullopt;
+    }
     if (ends->length) {
         between = fuse::MakeTerminalWire(*wire, constants, fuse::kThermalConductivity[material],
                                          *ends->length, ends->terminals);
@@ -248,22 +261,22 @@ std::optional<LoadedWire> WireOfInput(unsigned material, int& status) {
 
 // The heat balance's answers on the wire: the long wire's, or its middle's between terminals.
 fuse::SteadyTemperature TemperatureOf(const LoadedWire& w, double current) {
-    return w.between ? fuse::MiddleTemperatureAt(*w.between, current)
+    return kWireLength && w.between ? fuse::MiddleTemperatureAt(*w.between, current)
                      : fuse::SteadyTemperatureAt(w.wire, current);
 }
 
 fuse::HeatBalanceTime TimeOf(const LoadedWire& w, double fault) {
-    return w.between ? fuse::TimeToMeltBetween(*w.between, w.load, fault)
+    return kWireLength && w.between ? fuse::TimeToMeltBetween(*w.between, w.load, fault)
                      : fuse::TimeToMeltFromLoad(w.wire, w.load, fault);
 }
 
 fuse::HeatBalanceCurrent CurrentWithin(const LoadedWire& w, double seconds) {
-    return w.between ? fuse::CurrentToMeltWithinBetween(*w.between, w.load, seconds)
+    return kWireLength && w.between ? fuse::CurrentToMeltWithinBetween(*w.between, w.load, seconds)
                      : fuse::CurrentToMeltWithin(w.wire, w.load, seconds);
 }
 
 fuse::ThreeDigits SteadyMeltingCurrentOf(const LoadedWire& w) {
-    return w.between ? fuse::SteadyMeltingCurrentBetween(*w.between)
+    return kWireLength && w.between ? fuse::SteadyMeltingCurrentBetween(*w.between)
                      : fuse::SteadyMeltingCurrent(w.wire);
 }
 
@@ -507,7 +520,7 @@ void AppendDrawn(double celsius) {
 // or (the second) where the fault is no current or does not melt the wire.
 EMSCRIPTEN_KEEPALIVE int page_profile(unsigned material, int points, char32_t separator) {
     return AnswerOnWire(material, [points, separator](const LoadedWire& w) {
-        if (!w.between) return;
+        if (!kWireLength || !w.between) return;
         const auto append = [](const std::vector<double>& profile) {
             output += '\n';
             for (std::size_t i = 0; i < profile.size(); ++i) {
@@ -536,7 +549,8 @@ EMSCRIPTEN_KEEPALIVE int page_profile(unsigned material, int points, char32_t se
 // number, or the air or the terminals not a temperature the material can be in. `material` is
 // only checked: the page names the chosen one's line.
 EMSCRIPTEN_KEEPALIVE int page_design(unsigned material, char32_t separator) {
-    return Answer(material, separator, [](double, fuse::Utf8Char sep) {
+    int designStatus = kAnswered;
+    const int answered = Answer(material, separator, [&designStatus](double, fuse::Utf8Char sep) {
         const std::string_view airText = Line(input, 0);
         const fuse::DecimalReading air = fuse::ReadDecimal(airText.empty() ? "20" : airText);
         const std::optional<double> load = ReadCurrent(Line(input, 1), false);
@@ -549,6 +563,10 @@ EMSCRIPTEN_KEEPALIVE int page_design(unsigned material, char32_t separator) {
         const std::string_view terminalsText = Line(input, 6);
         const std::optional<double> length =
             lengthText.empty() ? std::optional(0.0) : ReadLength(lengthText);
+        if (length && *length != 0 && !kWireLength) {
+            designStatus = kLengthElsewhere;
+            return;
+        }
         for (std::size_t i = 0; i < fuse::kMaterials.size(); ++i) {
             if (i > 0) output += '\n';
             if (!load || !fault || !seconds || !factor || !length || air.errorPos != 0) {
@@ -561,8 +579,9 @@ EMSCRIPTEN_KEEPALIVE int page_design(unsigned material, char32_t separator) {
                 terminalsText.empty() ? std::optional(airC)
                                       : ReadTemperature(terminalsText, constants);
             const std::optional<fuse::WireDesign> design =
-                *length == 0 ? fuse::DesignWire(fuse::kMaterials[i].k, constants, airC, *load,
-                                                *fault, *seconds, *factor)
+                *length == 0 || !kWireLength
+                    ? fuse::DesignWire(fuse::kMaterials[i].k, constants, airC, *load, *fault,
+                                       *seconds, *factor)
                 : terminals
                     ? fuse::DesignWireBetween(fuse::kMaterials[i].k, constants,
                                               fuse::kThermalConductivity[i], airC, *load,
@@ -575,6 +594,7 @@ EMSCRIPTEN_KEEPALIVE int page_design(unsigned material, char32_t separator) {
             }
         }
     });
+    return answered != kAnswered ? answered : designStatus;
 }
 
 // Whether the input reads as a number that the page's fields take, by fuse-wire's rule for an

@@ -98,6 +98,8 @@ export const texts = {
             + 'wire is cooler.',
         'profile.captionLine': 'The line across is the melting point, {temperature}\u00a0°C.',
         'input.length': 'type a number above 0, such as 50 (or nothing for a long wire).',
+        'input.lengthUnavailable': 'the calculation for a wire of a length could not be loaded: '
+            + 'connect to the network and reload the page (until then, the wire is a long one).',
         'input.terminals': 'type a temperature between {low} and {high}, such as 20.',
         'design.title': 'Which wire carries the load and melts in time?',
         'design.load': 'Load current (A):',
@@ -218,6 +220,8 @@ export const texts = {
         'profile.captionLine': 'Горизонтальная линия — температура плавления, '
             + '{temperature}\u00a0°C.',
         'input.length': 'введите число больше 0, например 50 (или ничего для длинной вставки).',
+        'input.lengthUnavailable': 'не удалось загрузить расчёт для вставки заданной длины: '
+            + 'подключитесь к сети и обновите страницу (пока вставка считается длинной).',
         'input.terminals': 'введите температуру от {low} до {high}, например 20.',
         'design.title': 'Какая вставка выдержит рабочий ток и сгорит вовремя?',
         'design.load': 'Рабочий ток (А):',

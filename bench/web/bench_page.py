@@ -5,7 +5,8 @@
                                                      (PAGE_DIR: build/web by default)
 
 1. The first visit's weight: gzip -9 sizes of every file fetched, by the page itself and by its
-   service worker as it installs (which fetches the whole page folder for offline use).
+   service worker as it installs (which keeps the page folder for offline use, but for the
+   module for a wire's length, fetched only when a length is first entered: "on demand").
 2. Time from navigation until the page can answer (page.js marks "calculation-ready"), against
    the same HTML without its script (until its load event), in the same browser: the two
    pages alternate, each with the HTTP cache off and the service worker bypassed, so that
@@ -16,6 +17,9 @@
 4. The wire's time-current curve of 200 points, computed and drawn: the form submitted with a
    fault current (the diameter, the curve, the time to melt, the drawing built) and the
    drawing laid out, each run timed alone; and the curve's entry point alone; medians.
+5. The same with a length of 50 mm between terminals (both curves, the wire's and the long
+   wire's, and the temperature along the wire, computed and drawn), and the entry points of
+   the curve and of the temperature along the wire alone; medians.
 """
 
 import argparse
@@ -61,8 +65,8 @@ const times = [];
 # One of the module's entry points alone, in batches of calls on the same input: the input
 # written, the answer computed and written. Returns each batch's time per call in ms.
 ENTRY_TIMES = """
-const [entry, text, args, batch, count, done] = arguments;
-import('./page_calculation.js').then((m) => m.default()).then((module) => {
+const [entry, text, args, batch, count, file, done] = arguments;
+import(`./${file}`).then((m) => m.default()).then((module) => {
     const input = new TextEncoder().encode(text);
     const answer = module[entry].bind(null, ...args);
     const times = [];
@@ -99,8 +103,11 @@ const times = [];
     for (let i = 0; i < count; ++i) {
         field.value = i % 2 ? '10' : '1000';
         const start = performance.now();
+        const diameter = document.getElementById('diameter').textContent;
         form.requestSubmit();
-        await null;
+        // The submission's handler waits for its module, a few microtasks, and then shows
+        // the new diameter, the curve and all.
+        while (document.getElementById('diameter').textContent === diameter) await null;
         document.getElementById('curve').getBoundingClientRect();
         times.push(performance.now() - start);
     }
@@ -109,9 +116,19 @@ const times = [];
 })();
 """
 
-def entry_times(driver, entry, text, args, batch, count):
-    """`count` batches of `batch` calls of the entry point on `text` (material copper)."""
-    return driver.execute_async_script(ENTRY_TIMES, entry, text, args, batch, count)
+# The names of the files in the service worker's caches.
+CACHED = """
+const done = arguments[0];
+caches.keys().then((names) => Promise.all(names.map((name) => caches.open(name)
+    .then((cache) => cache.keys()))))
+    .then((lists) => done(lists.flat().map((r) => new URL(r.url).pathname.split('/').pop())));
+"""
+
+
+def entry_times(driver, entry, text, args, batch, count, module="page_calculation.js"):
+    """`count` batches of `batch` calls of the entry point of `module` on `text` (material
+    copper)."""
+    return driver.execute_async_script(ENTRY_TIMES, entry, text, args, batch, count, module)
 
 
 def wait_for(driver, script, timeout=30):
@@ -160,18 +177,24 @@ def main():
             fetched = sorted({urllib.parse.urlsplit(u).path.lstrip("/") or "index.html"
                               for u in requested_urls(driver)
                               if urllib.parse.urlsplit(u)[:2] == origin})
+            cached = set(driver.execute_async_script(CACHED))
             print("1. first visit: gzip -9 bytes of each file fetched (page: by the page itself)")
-            total = page_total = 0
+            first = page_total = later = 0
             for path in sorted(pages.iterdir()):
                 if path.name == "bare.html":
                     continue
                 size = len(gzip.compress(path.read_bytes(), 9))
-                total += size
                 by_page = path.name in fetched
+                # The browser fetches the worker's own script as it registers it.
+                by = "page" if by_page else "service worker" \
+                    if path.name in cached or path.name == "service-worker.js" else "on demand"
                 page_total += size if by_page else 0
-                print(f"   {path.name:28} {size:7}  {'page' if by_page else 'service worker'}")
+                first += size if by != "on demand" else 0
+                later += size if by == "on demand" else 0
+                print(f"   {path.name:28} {size:7}  {by}")
             print(f"   {'by the page':28} {page_total:7}  ({page_total / 1024:.1f} KiB)")
-            print(f"   {'all':28} {total:7}  ({total / 1024:.1f} KiB)")
+            print(f"   {'first visit':28} {first:7}  ({first / 1024:.1f} KiB)")
+            print(f"   {'on demand':28} {later:7}  ({later / 1024:.1f} KiB)")
 
             driver.execute_cdp_cmd("Network.enable", {})
             driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
@@ -211,6 +234,25 @@ def main():
                   f" {min(curves):.2f} ms, slowest {max(curves):.2f} ms)")
             print(f"   curve's entry point alone: median {statistics.median(curve_calls):.3f} ms"
                   f" (batches of 20, {len(curve_calls)} batches)")
+
+            driver.get(address + "?length=50")
+            wait_until_ready(driver)
+            curves, points = driver.execute_async_script(CURVE_TIMES, 200)
+            module = "page_calculation_length.js"
+            curve_calls = entry_times(driver, "_page_melting_curve", "10\n\n\n\n50",
+                                      [0, 200, 0x2E], 10, 50, module)
+            profile_calls = entry_times(driver, "_page_profile", "10\n\n\n50\n50",
+                                        [0, 101, 0x2E], 20, 100, module)
+            print("5. the same with a length of 50 mm (both curves and the temperature along the"
+                  " wire):")
+            print(f"   computed and drawn ({points} points drawn last): median"
+                  f" {statistics.median(curves):.2f} ms ({len(curves)} runs; fastest"
+                  f" {min(curves):.2f} ms, slowest {max(curves):.2f} ms)")
+            print(f"   curve's entry point alone: median {statistics.median(curve_calls):.3f} ms"
+                  f" (batches of 10, {len(curve_calls)} batches)")
+            print(f"   profile's entry point alone (101 places, fault 50 A): median"
+                  f" {statistics.median(profile_calls):.3f} ms (batches of 20,"
+                  f" {len(profile_calls)} batches)")
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@ import urllib.parse
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
 
 from chromium import chromium, page_server, requested_urls, wait_until_ready
 
@@ -73,10 +74,13 @@ class PageSession(unittest.TestCase):
             .click()
 
     def enter(self, field_id, text):
-        """Types text into the field and presses Enter, as a user submits the form."""
+        """Types text into the field and presses Enter, as a user submits the form, and waits
+        while the page is busy loading the calculation for a wire's length."""
         field = self.element(field_id)
         field.clear()
         field.send_keys(text, Keys.ENTER)
+        WebDriverWait(self.driver, 60).until(lambda d: d.execute_script(
+            "return document.querySelector('[aria-busy=\"true\"]') === null;"))
 
     def diameter_for(self, material, text):
         self.choose(material)

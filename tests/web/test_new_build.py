@@ -19,6 +19,8 @@ import page_test
 from chromium import ROOT, chromium, page_server, wait_until_ready
 
 WORKER = "service-worker.js"
+# The files the worker fetches only when the page first asks for them, as the build names them.
+LATER_FILES = ["page_calculation_length.js", "page_calculation_length.wasm"]
 DAY = 24 * 3600
 
 # Every file of the page as the service worker answers it, with its SHA-256.
@@ -62,7 +64,7 @@ def make_second_build(first, second):
                    if p.name != WORKER and not p.name.endswith(".webmanifest"))
     subprocess.run(["cmake", f"-DPAGE_DIR={second}",
                     f"-DTEMPLATE={ROOT / 'web' / 'service-worker.js.in'}",
-                    f"-DFILES={'|'.join(files)}",
+                    f"-DFILES={'|'.join(files)}", f"-DLATER_FILES={'|'.join(LATER_FILES)}",
                     "-P", str(ROOT / "web" / "stamp_service_worker.cmake")], check=True)
 
 

@@ -25,6 +25,7 @@ from test_fault_messages import FaultMessages  # noqa: F401
 from test_languages import BrowserKeepingNoSiteData, EnglishBrowser, RussianBrowser  # noqa: F401
 from test_melting_speed import MeltingSpeedInEnglish, MeltingSpeedInRussian  # noqa: F401
 from test_narrow_screen import LongInputsOnANarrowPhone, NumbersAndFieldsOnAPhone  # noqa: F401
+from test_length_module import LengthModule  # noqa: F401
 from test_new_build import NewBuild  # noqa: F401
 from test_page_files import PageFiles, ServedCompressed  # noqa: F401
 from test_wire_length import WireLengthInEnglish, WireLengthInRussian  # noqa: F401
