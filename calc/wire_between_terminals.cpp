@@ -403,6 +403,19 @@ struct PlainTerms {
           pUm(t.wire.preeceSquare.v * t.wire.meltPlusBeta.v),
           aboveTwenty(t.wire.aboveTwenty.v) {}
 
+    // The same wire's terms at `ratio` times its diameter, by the powers of the diameter in
+    // them (p as d^3, (K S)^2 as d^4): for the design's hints, without the bounds.
+    PlainTerms Scaled(double ratio) const {
+        PlainTerms s = *this;
+        const double square = ratio * ratio;
+        s.airHeat *= square * ratio;
+        s.pUm *= square * ratio;
+        s.scale *= square * square;
+        s.g = std::min(g / (square * square), 1e250);
+        s.omega = 2.4674011002723395 / s.g;
+        return s;
+    }
+
     double Energy(double current) const { return pUm - current * current * aboveTwenty; }
     // (p um uair - E ut) G F(Y) / 2, as (p um uair - E ut) (1 - 1/C) / E away from Y = 0, so
     // that a very long wire's G (beyond the double range) leaves the long wire's value.
@@ -616,10 +629,11 @@ double PlainMeltingTime(const PlainTransient& plain, double from) {
         double next = slope > 0 ? s - margin / slope : HUGE_VAL;
         const bool newton = next > lo && next < hi;
         if (!newton) next = std::isfinite(hi) ? (lo + hi) / 2 : lo + 1;
-        // A step of Newton's below 10^-3 in ln t leaves the time within about 10^-6 of itself
-        // (the steps shrink quadratically): enough for an estimate of three digits.
+        // A step of Newton's below 3 10^-3 in ln t leaves the time within about 10^-5 of itself
+        // (the steps shrink quadratically, each to about its predecessor's square): enough for
+        // an estimate of three digits, which rarely costs a decision more.
         if (std::fabs(next - s) < 1e-11 * (1 + std::fabs(s)) ||
-            (newton && std::fabs(next - s) < 1e-3)) {
+            (newton && std::fabs(next - s) < 3e-3)) {
             return std::exp(next);
         }
         s = next;
@@ -793,7 +807,7 @@ TransientTerms<T>& TermsFor(TransientTerms<double>& inDouble, std::optional<Tran
 // The estimate of a time whose least time is known, for a carried load and a fault that melts;
 // `inDouble`, the transient's terms in double.
 void EstimateTime(HeatBalanceTime& result, const TerminalWire& w, double d, double load,
-                  double fault, TransientTerms<double> inDouble) {
+                  double fault, TransientTerms<double>& inDouble) {
     const auto meltedBy = [&](double seconds) {
         return Decide([&](auto tag, bool last) -> std::optional<bool> {
             using T = decltype(tag);
@@ -822,7 +836,11 @@ void EstimateTime(HeatBalanceTime& result, const TerminalWire& w, double d, doub
     });
     // Outside 1 ms to 10 s (at most 1 ms, or above 10 s, as the long wire's): the digits' own
     // half-way points bracket the time, so only a bracket that holds an end needs a decision.
-    const long double scale = std::pow(10.0, result.estimate.exponent);
+    const int exponent = result.estimate.exponent;
+    const long double scale = exponent >= 0 && exponent <= 22 ? kTenToThe[exponent]
+                              : exponent < 0 && exponent >= -22
+                                  ? 1 / kTenToThe[-exponent]
+                                  : std::pow(10.0, exponent);
     const long double low = (result.estimate.digits - 0.5L) * scale;   // the time is above
     const long double high = (result.estimate.digits + 0.5L) * scale;  // and at most this
     if (low >= kLongestInRange) {
@@ -839,18 +857,19 @@ void EstimateTime(HeatBalanceTime& result, const TerminalWire& w, double d, doub
 }
 
 // Where an increasing plain function f of x = ln h crosses 0, h a diameter in hundredths, by
-// the secant method from the diameter `start`, the second point by the slope `slope` that f
-// nearly has where it is known, else 5% below. A hint for the search only: `start` where a plain value fails, and the steps kept
-// within half a unit of x.
+// the secant method from the diameter `start`. f gives its value and a guess of its slope, from
+// which the second point (without a guess, 0, 5% below). A hint for the search only: `start` where a plain value fails, and the
+// steps kept within half a unit of x.
 template <class F>
-double PlainDiameter(F f, double start, double slope) {
+double PlainDiameter(F f, double start) {
     if (!(start > 0) || !std::isfinite(start)) return start;
     double x0 = std::log(start);
-    double f0 = f(x0);
+    const auto [f0First, slope] = f(x0);
+    double f0 = f0First;
     if (!(std::fabs(f0) < 1e200)) return start;
     double x1 = x0 + (slope > 0 ? std::clamp(-f0 / slope, -0.5, 0.5) : -0.05);
     for (int i = 0; i < 8; ++i) {
-        const double f1 = f(x1);
+        const double f1 = f(x1).first;
         if (!(std::fabs(f1) < 1e200)) return start;
         if (f1 == f0) break;
         const double step = std::clamp(f1 * (x1 - x0) / (f1 - f0), -0.5, 0.5);
@@ -1090,20 +1109,24 @@ std::optional<WireDesign> DesignWireBetween(double preeceK, const AdiabaticConst
     // The hints: the diameters at which the plain model's steady melting current is the fused
     // current and its middle reaches the melting point at the time, from the long wire's (a
     // wire between terminals carries more, and melts later).
-    const auto plainAt = [&](double x) {
-        return PlainTerms(TerminalTermsOf(wireOf(1), Exact<double>(std::exp(x) / 100)));
-    };
+    const PlainTerms unit(TerminalTermsOf(*base, Exact<double>(1.0)));
+    const auto plainAt = [&](double x) { return unit.Scaled(std::exp(x) / 100); };
     const double fused = fusingFactor * load;
+    // The steady melting current's square nearly as d^3.
     const double smallest = PlainDiameter(
         [&](double x) {
-            return std::log(SteadyMeltingSquare(plainAt(x), 1e-3) / (fused * fused));
+            return std::pair{std::log(SteadyMeltingSquare(plainAt(x), 1e-3) / (fused * fused)),
+                             3.0};
         },
-        SmallestCarrying(longWire, load, fusingFactor) * 100, 3);
+        SmallestCarrying(longWire, load, fusingFactor) * 100);
+    // The middle's margin at the time, falling with d, and steeply where the wire has long
+    // melted: no guess of its slope (the second point 5% below the long wire's diameter).
     const double largest = PlainDiameter(
         [&](double x) {
-            return -PlainTransient(plainAt(x), load, fault).MarginAndSlope(seconds).first;
+            return std::pair{
+                -PlainTransient(plainAt(x), load, fault).MarginAndSlope(seconds).first, 0.0};
         },
-        TimeDiameter(longWire, load, fault, seconds) * 100, 0);
+        TimeDiameter(longWire, load, fault, seconds) * 100);
     return SearchDesign(model, smallest, largest);
 }
 
