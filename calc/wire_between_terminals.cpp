@@ -658,11 +658,25 @@ ThreeDigits DigitsAround(double root, Hint hint, Below below) {
     int n = 0;
     long long m = 0;
     if (root > 0 && std::isfinite(root) && root >= 1e-300) {
-        n = static_cast<int>(std::floor(std::log10(root))) - 2;
+        // 10^(n + 2) near the root's leading digit, from its binary exponent (log10 2 below
+        // 0.30103), then moved to within a factor 10: a start, which the steps below settle.
+        n = static_cast<int>(std::floor((BinaryExponent(root) - 1) * 0.30102999566398120)) - 2;
+        const auto scaled = [&] {
+            return n > 22 || n < -22 ? root / std::pow(10.0, n)
+                   : n >= 0          ? root / kTenToThe[n]
+                                     : root * kTenToThe[-n];
+        };
+        double digits = scaled();
+        while (digits >= 999.5 && n < 400) {
+            ++n;
+            digits = scaled();
+        }
+        while (digits < 99.5 && n > -400) {
+            --n;
+            digits = scaled();
+        }
         // The nearest three digits, or near them: the decisions below settle which.
-        m = std::llround(n > 22 || n < -22 ? root / std::pow(10.0, n)
-                         : n >= 0          ? root / kTenToThe[n]
-                                           : root * kTenToThe[-n]);
+        m = static_cast<long long>(digits + 0.5);
     } else if (const ThreeDigits start = hint(); start.digits >= 100 && start.digits <= 999) {
         n = start.exponent;
         m = start.digits;
@@ -729,7 +743,8 @@ double IllinoisRoot(F f, double lo, double hi) {
 }
 
 ThreeDigits SteadyMeltingCurrentAt(const TerminalWire& w, double d) {
-    const PlainTerms plain(TerminalTermsOf(w, Exact<double>(d)));
+    const TerminalTerms<double> inDouble = TerminalTermsOf(w, Exact<double>(d));
+    const PlainTerms plain(inDouble);
     // The long wire's as the start where the plain root fails.
     HeatBalanceWire longWire = w.wire;
     longWire.diameter = d;
@@ -738,7 +753,13 @@ ThreeDigits SteadyMeltingCurrentAt(const TerminalWire& w, double d) {
         // Carried (at or below the steady melting current) at each half-way point.
         return Decide([&](auto tag, bool last) -> std::optional<std::pair<bool, bool>> {
             using T = decltype(tag);
-            const TerminalTerms<T> t = TerminalTermsOf(w, Exact<T>(d));
+            // In double, the terms already computed (the same values).
+            TerminalTerms<T> t;
+            if constexpr (std::is_same_v<T, double>) {
+                t = inDouble;
+            } else {
+                t = TerminalTermsOf(w, Exact<T>(d));
+            }
             if (!NormalNonzero(Halfway<T>(m, -1, n)) || !NormalNonzero(Halfway<T>(m, 1, n))) {
                 return std::nullopt;
             }
