@@ -419,10 +419,12 @@ struct PlainTerms {
     double Energy(double current) const { return pUm - current * current * aboveTwenty; }
     // (p um uair - E ut) G F(Y) / 2, as (p um uair - E ut) (1 - 1/C) / E away from Y = 0, so
     // that a very long wire's G (beyond the double range) leaves the long wire's value.
-    double Rise(double energy) const {
+    double Rise(double energy) const { return Rise(energy, HUGE_VAL); }
+    // The same with C = PlainC(E G) where the caller has it (else HUGE_VAL).
+    double Rise(double energy, double c) const {
         const double y = energy * g;
         if (std::fabs(y) < 1e-4) return (airHeat - energy * ut) * g * 0.5 * PlainF(y);
-        return (airHeat - energy * ut) * (1 - 1 / PlainC(y)) / energy;
+        return (airHeat - energy * ut) * (1 - 1 / (c == HUGE_VAL ? PlainC(y) : c)) / energy;
     }
 };
 
@@ -508,7 +510,7 @@ double SteadyMeltingSquare(const PlainTerms& t, double tolerance) {
 struct PlainTransient {
     static constexpr int kModes = 64;
     PlainTerms t;
-    double eL, eF, riseL, riseF, cL, front;
+    double eL, eF, cL, riseL, riseF, front;
     // The modes' coefficients (-1)^n (p um uair + ω m^2 ut) / (m (ω m^2 + E_L) (ω m^2 + E_F)),
     // computed as far as a time has needed them.
     mutable double coefficients[kModes];
@@ -518,9 +520,9 @@ struct PlainTransient {
         : t(terms),
           eL(terms.Energy(load)),
           eF(terms.Energy(fault)),
-          riseL(terms.Rise(eL)),
-          riseF(terms.Rise(eF)),
           cL(PlainC(eL * terms.g)),
+          riseL(terms.Rise(eL, cL)),
+          riseF(terms.Rise(eF)),
           front(4 * terms.aboveTwenty * (fault - load) * (fault + load) / 3.14159265358979323846) {
         // A mode that neither grows nor decays puts a pole in the fault's steady form: near one,
         // or beyond the steady form's range, the modes are summed without it.
@@ -878,11 +880,12 @@ void EstimateTime(HeatBalanceTime& result, const TerminalWire& w, double d, doub
 }
 
 // Where an increasing plain function f of x = ln h crosses 0, h a diameter in hundredths, by
-// the secant method from the diameter `start`. f gives its value and a guess of its slope, from
-// which the second point (without a guess, 0, 5% below). A hint for the search only: `start` where a plain value fails, and the
-// steps kept within half a unit of x.
+// the secant method from the diameter `start`, until a step below `enough`. f gives its value
+// and a guess of its slope, from which the second point (without a guess, 0, 5% below). A hint
+// for the search only: `start` where a plain value fails, and the steps kept within half a unit
+// of x.
 template <class F>
-double PlainDiameter(F f, double start) {
+double PlainDiameter(F f, double start, double enough) {
     if (!(start > 0) || !std::isfinite(start)) return start;
     double x0 = std::log(start);
     const auto [f0First, slope] = f(x0);
@@ -897,9 +900,9 @@ double PlainDiameter(F f, double start) {
         x0 = x1;
         f0 = f1;
         x1 -= step;
-        // The secant's steps shrink faster than linearly: after one below 2 10^-3, x is within
-        // about 10^-4, a small part of a hundredth at the diameters that a hundredth resolves.
-        if (std::fabs(step) < 2e-3) break;
+        // The secant's steps shrink faster than linearly: after one below `enough`, x is
+        // within a small part of it.
+        if (std::fabs(step) < enough) break;
     }
     return std::exp(x1);
 }
@@ -1133,21 +1136,23 @@ std::optional<WireDesign> DesignWireBetween(double preeceK, const AdiabaticConst
     const PlainTerms unit(TerminalTermsOf(*base, Exact<double>(1.0)));
     const auto plainAt = [&](double x) { return unit.Scaled(std::exp(x) / 100); };
     const double fused = fusingFactor * load;
-    // The steady melting current's square nearly as d^3.
+    // The steady melting current's square nearly as d^3; to about 10^-4 of x, cheaply.
     const double smallest = PlainDiameter(
         [&](double x) {
             return std::pair{std::log(SteadyMeltingSquare(plainAt(x), 1e-3) / (fused * fused)),
                              3.0};
         },
-        SmallestCarrying(longWire, load, fusingFactor) * 100);
+        SmallestCarrying(longWire, load, fusingFactor) * 100, 2e-3);
     // The middle's margin at the time, falling with d, and steeply where the wire has long
-    // melted: no guess of its slope (the second point 5% below the long wire's diameter).
+    // melted: no guess of its slope (the second point 5% below the long wire's diameter). Each
+    // value costs a transient: the secant stops within about 10^-2 of x, a few tenths of a
+    // hundredth, which the search's first two decisions nearly always settle.
     const double largest = PlainDiameter(
         [&](double x) {
             return std::pair{
                 -PlainTransient(plainAt(x), load, fault).MarginAndSlope(seconds).first, 0.0};
         },
-        TimeDiameter(longWire, load, fault, seconds) * 100);
+        TimeDiameter(longWire, load, fault, seconds) * 100, 1e-2);
     return SearchDesign(model, smallest, largest);
 }
 
