@@ -4,9 +4,9 @@
 // with bounds of their own error, for the wire between terminals (terminal_wire_model.h). As
 // everywhere in the decided answers, only +, -, *, / and exact scalings by powers of two enter.
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "bounded.h"
@@ -19,7 +19,11 @@ template <class T>
 T PowerOfTwo(int n) {
     if constexpr (std::is_same_v<T, double>) {
         if (n >= -1022 && n <= 1023) {
-            return std::bit_cast<double>(static_cast<std::uint64_t>(n + 1023) << 52);
+            // By memcpy, not std::bit_cast, which Emscripten's C++ library lacks.
+            const std::uint64_t bits = static_cast<std::uint64_t>(n + 1023) << 52;
+            double p;
+            std::memcpy(&p, &bits, sizeof p);
+            return p;
         }
     }
     T p = 1;
