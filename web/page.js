@@ -5,7 +5,6 @@
 // material and the inputs calculated, so that a result can be bookmarked and sent.
 import createCalculation from './page_calculation.js';
 import { drawMeltingCurve, timeBeyondDrawing } from './melting_curve.js';
-import { drawWireProfile } from './wire_profile.js';
 import { defaultLanguage, texts } from './page_texts.js';
 
 const decimalSeparator = (() => {
@@ -51,10 +50,18 @@ const callerOf = (module) => (entry, text, ...args) => {
 // online), the length's field says so and the wire is a long one. The browser keeps a module
 // that failed to load as failed: a reload tries again.
 const calculation = createCalculation().then(callerOf);
+// The drawing of the temperature along the wire, which only a length shows, comes with it: a
+// file fewer for the first visit, whose requests over a slow network wait for each other.
 let lengthCalculation = null;
 let lengthUnavailable = false;
-const withLength = () => (lengthCalculation ??= import('./page_calculation_length.js')
-    .then((module) => module.default()).then(callerOf)
+let drawWireProfile = null;
+const withLength = () => (lengthCalculation ??= Promise.all([
+    import('./page_calculation_length.js').then((module) => module.default()),
+    import('./wire_profile.js')])
+    .then(([module, drawing]) => {
+        drawWireProfile = drawing.drawWireProfile;
+        return callerOf(module);
+    })
     .catch((error) => {
         lengthCalculation = null;
         throw error;

@@ -13,7 +13,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 import page_test
 from chromium import chromium, page_server, requested_urls, wait_until_ready
 
-LENGTH_FILES = {"page_calculation_length.js", "page_calculation_length.wasm"}
+LENGTH_FILES = {"page_calculation_length.js", "page_calculation_length.wasm", "wire_profile.js"}
 
 # The names of the files in the worker's caches.
 CACHED = """

@@ -20,7 +20,7 @@ from chromium import ROOT, chromium, page_server, wait_until_ready
 
 WORKER = "service-worker.js"
 # The files the worker fetches only when the page first asks for them, as the build names them.
-LATER_FILES = ["page_calculation_length.js", "page_calculation_length.wasm"]
+LATER_FILES = ["page_calculation_length.js", "page_calculation_length.wasm", "wire_profile.js"]
 DAY = 24 * 3600
 
 # Every file of the page as the service worker answers it, with its SHA-256.
