@@ -270,7 +270,9 @@ std::optional<Bounded<T>> MarginAt(const TerminalTerms<T>& t, Transient<T>& r,
                                ut / (omega * next2 * next)) *
                               qm / ratio * Wide(1.5);
             if (tail <= tolerance) {
-                const Bounded<T> value = r.fault.rise - front * sum - t.meltAboveTerminals;
+                // The sum and the melting point first: near the fault's pole the rise is large
+                // and less certain, and it nearly cancels them.
+                const Bounded<T> value = r.fault.rise - (front * sum + t.meltAboveTerminals);
                 return withAbsolute(value, tail);
             }
         }
@@ -287,8 +289,15 @@ std::optional<Bounded<T>> MarginAt(const TerminalTerms<T>& t, Transient<T>& r,
 // modes' geometric decay. Summed until the tail is below a quarter of the margin so far (so
 // that the margin's sign shows) or below `tolerance`, up to `maxModes`.
 template <class T>
-std::optional<Bounded<T>> MarginByModes(const TerminalTerms<T>& t, const Transient<T>& r,
-                                        Bounded<T> tau, long double tolerance, int maxModes) {
+struct ModesMargin {
+    T value;
+    bool signKnown;  // proven: the tail's bound and the sum's rounding below the value
+};
+
+template <class T>
+std::optional<ModesMargin<T>> MarginByModes(const TerminalTerms<T>& t, const Transient<T>& r,
+                                            Bounded<T> tau, long double tolerance,
+                                            int maxModes) {
     using Wide = std::conditional_t<std::is_same_v<T, double>, double, long double>;
     const Bounded<T> loadSource = r.load.source;
     const Bounded<T> faultSource = r.fault.source;
@@ -331,12 +340,12 @@ std::optional<Bounded<T>> MarginByModes(const TerminalTerms<T>& t, const Transie
             const Wide margin = std::fabs(static_cast<Wide>(sum.v - t.meltAboveTerminals.v));
             if (tail <= tolerance || tail < margin / 4) {
                 const Bounded<T> value = sum - t.meltAboveTerminals;
-                if (value.v == 0) return std::nullopt;
-                return Bounded<T>{value.v,
-                                  value.e + static_cast<T>(tail / (std::fabs(static_cast<Wide>(
-                                                                       value.v)) *
-                                                                   static_cast<Wide>(
-                                                                       kUnitRoundoff<T>)))};
+                if (value.v == 0 || !Finite(value)) return std::nullopt;
+                // The tail is bounded outright, the sum's rounding to first order (RelativeBound
+                // is infinite where that order no longer holds).
+                const Wide size = std::fabs(static_cast<Wide>(value.v));
+                const Wide rounding = static_cast<Wide>(RelativeBound(value)) * size;
+                return ModesMargin<T>{value.v, tail + rounding < size};
             }
         }
     }
@@ -366,14 +375,17 @@ std::optional<bool> MeltedBy(const TerminalTerms<T>& t, Transient<T>& r, Bounded
          pole < 2000 && m <= pole + 3; m += 2) {
         if (std::fabs(eF + omega * m * m) < 1e-2L * omega * m * m) nearPole = true;
     }
-    std::optional<Bounded<T>> byModes =
-        NormalNonzero(tau) && nearPole && pole < 2000
-            ? MarginByModes(t, r, tau, tolerance, last ? 40000 : 4000)
+    // Elsewhere the modes may still show the sign where the steady form's cancellation hides
+    // it (just past the pole, with no steady state): a few hundred of them, before a wider
+    // format is tried.
+    const int modes = nearPole ? (last ? 40000 : 4000) : 400;
+    const std::optional<ModesMargin<T>> byModes =
+        NormalNonzero(tau) && pole < 2000 && (nearPole || !last)
+            ? MarginByModes(t, r, tau, tolerance, modes)
             : std::nullopt;
-    if (byModes && !Finite(*byModes)) byModes.reset();
-    if (byModes && SignKnown(*byModes)) return byModes->v >= 0;
+    if (byModes && byModes->signKnown) return byModes->value >= 0;
     if (!last) return std::nullopt;
-    if (byModes) return byModes->v >= 0;
+    if (byModes) return byModes->value >= 0;
     if (margin) return margin->v >= 0;
     return false;
 }
@@ -943,7 +955,10 @@ ThreeDigits SteadyMeltingCurrentBetween(const TerminalWire& w) {
     return SteadyMeltingCurrentAt(w, w.wire.diameter);
 }
 
-HeatBalanceTime TimeToMeltBetween(const TerminalWire& w, double load, double fault) {
+namespace {
+
+// The time to melt, with the estimate or without.
+HeatBalanceTime TimeBetween(const TerminalWire& w, double load, double fault, bool estimate) {
     HeatBalanceTime result;
     const double d = w.wire.diameter;
     // The load's and the fault's sides, and the least time, in one attempt.
@@ -1001,9 +1016,20 @@ HeatBalanceTime TimeToMeltBetween(const TerminalWire& w, double load, double fau
     }
     result.leastTime = start.least;
     result.leastTimeOutOfRange = start.leastOut;
+    if (!estimate) return result;
     if (!inDouble) inDouble = TransientTermsOf<double>(w, d, load, fault);
     EstimateTime(result, w, d, load, fault, *inDouble);
     return result;
+}
+
+}  // namespace
+
+HeatBalanceTime TimeToMeltBetween(const TerminalWire& w, double load, double fault) {
+    return TimeBetween(w, load, fault, true);
+}
+
+HeatBalanceTime LeastTimeToMeltBetween(const TerminalWire& w, double load, double fault) {
+    return TimeBetween(w, load, fault, false);
 }
 
 HeatBalanceCurrent CurrentToMeltWithinBetween(const TerminalWire& w, double load, double seconds) {

@@ -48,6 +48,10 @@ ThreeDigits SteadyMeltingCurrentBetween(const TerminalWire& wire);
 // air's temperature), still a lower bound.
 HeatBalanceTime TimeToMeltBetween(const TerminalWire& wire, double load, double fault);
 
+// TimeToMeltBetween's outcome and least time alone, without the estimate (left empty): what a
+// curve of least times needs, at a fraction of the cost.
+HeatBalanceTime LeastTimeToMeltBetween(const TerminalWire& wire, double load, double fault);
+
 // The least current that melts the wire within `seconds`, from `load`, as CurrentToMeltWithin.
 HeatBalanceCurrent CurrentToMeltWithinBetween(const TerminalWire& wire, double load,
                                               double seconds);

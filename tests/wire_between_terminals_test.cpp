@@ -207,5 +207,28 @@ TEST(WireBetweenTerminals, LoadAroundTheSteadyMeltingCurrent) {
     EXPECT_EQ(Text(MiddleTemperatureAt(w, 16.45)), "melts");
 }
 
+// The least time alone, as the curve of least times takes it, is the full answer's, with the
+// same outcome, for every material and for a load that melts the wire, a fault that does not,
+// and faults through the modes' and the free-space form's ranges.
+TEST(WireBetweenTerminals, LeastTimeAloneIsTheFullAnswers) {
+    for (std::size_t material = 0; material < kMaterials.size(); ++material) {
+        for (const double length : {5.0, 25.0, 50.0, 300.0}) {
+            const TerminalWire w = Between(material, 0.25, length);
+            for (const double load : {0.0, 2.0, 1e3}) {
+                for (double fault = 1; fault < 3000; fault *= 1.7) {
+                    const HeatBalanceTime full = TimeToMeltBetween(w, load, fault);
+                    const HeatBalanceTime least = LeastTimeToMeltBetween(w, load, fault);
+                    SCOPED_TRACE(::testing::Message() << material << " " << length << " mm, "
+                                                      << load << " A, " << fault << " A");
+                    ASSERT_EQ(least.outcome, full.outcome);
+                    EXPECT_EQ(least.atOnce, full.atOnce);
+                    EXPECT_EQ(Text(least.leastTime), Text(full.leastTime));
+                    EXPECT_EQ(least.leastTimeOutOfRange, full.leastTimeOutOfRange);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace fuse

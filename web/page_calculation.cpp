@@ -40,7 +40,11 @@
 
 namespace {
 
-// Whether this module answers for a wire between its terminals (above).
+// Whether this module answers for a wire between its terminals (above); a build that does not
+// say answers everything.
+#ifndef FUSE_PAGE_WIRE_LENGTH
+#define FUSE_PAGE_WIRE_LENGTH 1
+#endif
 constexpr bool kWireLength = FUSE_PAGE_WIRE_LENGTH;
 
 // One page, one thread: a call's input and output live here until the next call.
@@ -270,6 +274,12 @@ fuse::HeatBalanceTime TimeOf(const LoadedWire& w, double fault) {
                      : fuse::TimeToMeltFromLoad(w.wire, w.load, fault);
 }
 
+// The same without the estimate: its least time alone.
+fuse::HeatBalanceTime LeastTimeOf(const LoadedWire& w, double fault) {
+    return kWireLength && w.between ? fuse::LeastTimeToMeltBetween(*w.between, w.load, fault)
+                                    : fuse::TimeToMeltFromLoad(w.wire, w.load, fault);
+}
+
 fuse::HeatBalanceCurrent CurrentWithin(const LoadedWire& w, double seconds) {
     return kWireLength && w.between ? fuse::CurrentToMeltWithinBetween(*w.between, w.load, seconds)
                      : fuse::CurrentToMeltWithin(w.wire, w.load, seconds);
@@ -432,7 +442,8 @@ EMSCRIPTEN_KEEPALIVE int page_melting_curve(unsigned material, int count, char32
         const fuse::HeatBalanceCurrent fast = CurrentWithin(w, 0.001);
         fuse::AppendThreeDigits(output, steady, sep);
         const auto timeOf = [&](double current, bool estimate) {
-            const fuse::HeatBalanceTime t = TimeOf(w, current);
+            const fuse::HeatBalanceTime t =
+                estimate ? TimeOf(w, current) : LeastTimeOf(w, current);
             return t.outcome == fuse::TimeOutcome::kMelts
                        ? std::optional(estimate ? t.estimate : t.leastTime)
                        : std::nullopt;
