@@ -128,8 +128,9 @@ struct WireDesign {
     // `smallest` is still the thinnest wire that carries the load (rounded up).
     std::int64_t smallest = 0;
     std::int64_t largest = 0;
-    HeatBalanceTime atSmallest;        // the fault's time on the smallest wire
-    SteadyTemperature loadAtSmallest;  // the load's temperature on it
+    HeatBalanceTime atSmallest;        // where the range is empty, the fault's time on the
+                                       // smallest wire
+    SteadyTemperature loadAtSmallest;  // where it is not, the load's temperature on it
     SteadyTemperature loadAtLargest;   // and on the largest
     std::vector<WireGauge> gauges;     // SWG then AWG, thickest first, inside the range
 };

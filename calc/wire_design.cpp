@@ -197,8 +197,10 @@ WireDesign SearchDesign(const DesignModel& model, double smallestHint, double la
                                ? static_cast<std::int64_t>(std::floor(largestHint))
                                : kMaxHundredths;
     design.largest = LastTrue(model.meltsInTime, std::clamp<std::int64_t>(g, 1, kMaxHundredths - 1));
-    design.atSmallest = model.timeAt(design.smallest);
     if (design.largest < design.smallest) {
+        // Only a design that fails says how the thinnest wire melts: a full time, the
+        // costliest of its answers.
+        design.atSmallest = model.timeAt(design.smallest);
         design.failure = design.atSmallest.outcome == TimeOutcome::kMelts
                              ? DesignFailure::kTooSlow
                              : DesignFailure::kNeverMelts;
